@@ -75,6 +75,15 @@ int UpperDivisor(int x)
     return 0;
 }
 
+int DenominatorBump(int num, int den)
+{
+    for (int k = num; k >= 2; --k) {
+        if (num % k == 0 && den % k == 0)
+            ++den;
+    }
+    return den;
+}
+
 int LargestProperDivisor(int x)
 {
     const int d = UpperDivisor(x);

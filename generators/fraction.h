@@ -64,6 +64,13 @@ QString SignedMixedAnswer(int num, int den);
 // 11, a second 11 against a first 12 becomes 12; anything else is returned as is.
 int ElevenTwelveRule(int first, int second);
 
+// The denominator of a drawn proper fraction num/den raised past its common
+// factors instead of cancelling them: k runs from num down to 2, and each k that
+// divides num and the current denominator raises it by 1 (6/9 gives 11: 10 at
+// k = 3, then 11 at k = 2). The result is not always in lowest terms (6/8 gives
+// 9), so ReduceFraction follows.
+int DenominatorBump(int num, int den);
+
 // For x >= 2: the largest divisor of x below x, or x itself when x is prime.
 int LargestProperDivisor(int x);
 

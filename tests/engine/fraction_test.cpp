@@ -161,3 +161,17 @@ TEST(Divisors, LargestProperAndLowerAndUpper)
     EXPECT_EQ(LowerDivisor(1), 0);
     EXPECT_EQ(UpperDivisor(1), 0);
 }
+
+TEST(DenominatorBump, RaisesPastEveryCommonFactor)
+{
+    struct Case {
+        int num, den, raised;
+    };
+    const Case cases[] = {
+        {1, 2, 2},    {1, 12, 12},  {2, 4, 5},    {6, 8, 9},    {6, 9, 11},
+        {4, 8, 9},    {3, 9, 10},   {5, 10, 11},  {8, 10, 11},  {10, 11, 11},
+        {12, 14, 15}, {3, 15, 16},  {10, 15, 17}, {4, 6, 7},    {2, 3, 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DenominatorBump(c.num, c.den), c.raised) << c.num << "/" << c.den;
+}

@@ -1,0 +1,66 @@
+#include "app/menu.h"
+
+#include <QPointer>
+
+namespace drillwick {
+
+namespace {
+QAction* AddItem(QMenu* menu, const char* name, const QString& text, const char* shortcut = nullptr)
+{
+    auto* a = menu->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    if (shortcut)
+        a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+    return a;
+}
+} // namespace
+
+Menu::Menu()
+{
+    setObjectName(QStringLiteral("Menu"));
+    Untitled1();
+    Untitled2();
+    Untitled3();
+}
+
+void Menu::Untitled1()
+{
+    QMenu* m = addMenu(QStringLiteral("File"));
+    m->setObjectName(QStringLiteral("UntitledMenu1"));
+    AddItem(m, "FilePageSetup", QStringLiteral("Page Setup..."));
+    AddItem(m, "FilePrint", QStringLiteral("Print..."), "Ctrl+P");
+    AddItem(m, "FileQuit", QStringLiteral("Quit"), "Ctrl+Q")->setMenuRole(QAction::QuitRole);
+}
+
+void Menu::Untitled2()
+{
+    QMenu* m = addMenu(QStringLiteral("Activity"));
+    m->setObjectName(QStringLiteral("Activity"));
+    AddItem(m, "Info", QStringLiteral("Info..."), "Ctrl+I");
+    m->addSeparator()->setObjectName(QStringLiteral("UntitledMenu0"));
+    AddItem(m, "Help", QStringLiteral("Help Me..."), "Ctrl+H");
+    AddItem(m, "Cont", QStringLiteral("Continue (Next Sum)..."), "Ctrl+N");
+}
+
+void Menu::Untitled3()
+{
+    QMenu* m = addMenu(QStringLiteral("Help"));
+    m->setObjectName(QStringLiteral("HelpMenu"));
+    AddItem(m, "ProgHelp", QStringLiteral("Drillwick Help..."), "Ctrl+?");
+    AddItem(m, "AboutDrillwick", QStringLiteral("About Drillwick..."))->setMenuRole(QAction::AboutRole);
+}
+
+QAction* Menu::item(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+Menu& MenuInstance()
+{
+    static QPointer<Menu> menu;
+    if (!menu)
+        menu = new Menu;
+    return *menu;
+}
+
+} // namespace drillwick

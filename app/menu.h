@@ -1,0 +1,24 @@
+#pragma once
+#include <QAction>
+#include <QMenuBar>
+
+namespace drillwick {
+
+// The one menu bar: File, Activity and Help. Items are found by their names
+// (the QAction's objectName), as the application's handlers know them.
+class Menu : public QMenuBar {
+    Q_OBJECT
+public:
+    Menu();
+    QAction* item(const char* name) const;
+
+private:
+    void Untitled1();
+    void Untitled2();
+    void Untitled3();
+};
+
+// The implicit instance: created on first use.
+Menu& MenuInstance();
+
+} // namespace drillwick

@@ -1,0 +1,28 @@
+#pragma once
+#include <QPixmap>
+#include <QString>
+
+namespace drillwick {
+
+// The named pictures, each read from the resources folder on first use and kept
+// for the run. A missing or unreadable file gives a null picture, no message,
+// and is tried again at the next use.
+namespace Pictures {
+QPixmap star();
+QPixmap Medal();
+QPixmap Cup();
+QPixmap bomb();
+QPixmap Incol(int slot);  // Incol1 .. Incol6
+QPixmap Drillwick48();
+// By a picture's name ("star", "Incol3", ...); null for an unknown name.
+QPixmap ByName(const QString& name);
+
+// The folder the pictures are read from.
+QString Folder();
+// Tests only: read pictures from another folder, forgetting those kept.
+void SetFolderForTest(const QString& folder);
+// Drops every kept picture; called before the application object goes.
+void Release();
+} // namespace Pictures
+
+} // namespace drillwick

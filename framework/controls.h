@@ -1,0 +1,163 @@
+#pragma once
+// The few controls Qt has no exact match for: a static text that draws from
+// the top of its box and underlines its spaces, line and rectangle shapes, a
+// canvas with a paint callback, an image well and a tab panel that keeps its
+// pages' controls in window coordinates.
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QPointer>
+#include <QTabBar>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "framework/design.h"
+
+namespace drillwick {
+
+class StaticText : public QWidget {
+    Q_OBJECT
+public:
+    explicit StaticText(QWidget* parent);
+
+    // Box as designed; the widget may grow beyond it so that no text is clipped.
+    void setBox(const QRect& box);
+    QRect box() const { return box_; }
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    QColor textColor() const { return color_; }
+    void setTextColor(const QColor& c);
+    void setTextFont(const QFont& f);
+    QFont textFont() const { return font_; }
+    void setUnderline(bool on);
+    bool underline() const { return underline_; }
+    void setAlignment(Align a);
+    Align alignment() const { return align_; }
+    void setMultiline(bool on);
+    bool multiline() const { return multiline_; }
+
+signals:
+    void mouseEntered();
+    void mouseExited();
+    void mousePressed(int x, int y);
+    void mouseReleased(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    struct Laid {
+        QString text;
+        qreal x;      // offset from the box's left edge
+        qreal width;  // advance including leading and trailing spaces
+    };
+    std::vector<Laid> layoutLines() const;
+    void relayout();
+
+    QRect box_;
+    QString text_;
+    QColor color_ = Qt::black;
+    QFont font_;
+    bool underline_ = false;
+    Align align_ = AlignLeft;
+    bool multiline_ = false;
+    int shift_ = 0;  // how far the widget starts left of the box
+};
+
+class LineShape : public QWidget {
+    Q_OBJECT
+public:
+    LineShape(QWidget* parent, QPoint from, QPoint to, int width, QColor color);
+    QPoint from() const { return from_; }
+    QPoint to() const { return to_; }
+    QColor color() const { return color_; }
+    int lineWidth() const { return width_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPoint from_, to_;
+    int width_;
+    QColor color_;
+};
+
+class RectShape : public QWidget {
+    Q_OBJECT
+public:
+    RectShape(QWidget* parent, int border, QColor borderColor, QColor fill);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int border_;
+    QColor borderColor_, fill_;
+};
+
+// A drawing area whose content comes from its Paint handler.
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent);
+    std::function<void(QPainter&)> onPaint;
+    void setBackdrop(const QPixmap& p);
+    QPixmap backdrop() const { return backdrop_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPixmap backdrop_;
+};
+
+class ImageWell : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageWell(QWidget* parent);
+    void setPicture(const QPixmap& p);
+    QPixmap picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPixmap picture_;
+};
+
+// A tab bar with a frame below it. Controls on tab k live on page layer k,
+// which covers the panel's frame; only the selected tab's layer shows.
+class TabPanel : public QWidget {
+    Q_OBJECT
+public:
+    TabPanel(QWidget* parent, const QStringList& tabs);
+    QTabBar* bar() const { return bar_; }
+    // The layer holding the controls of tab `page` (counted from 1).
+    QWidget* layer(int page) const;
+    int value() const { return bar_->currentIndex(); }
+    void setValue(int tab) { bar_->setCurrentIndex(tab); }
+    // Places the layers; called once the panel has its geometry.
+    void placeLayers();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QTabBar* bar_;
+    std::vector<QPointer<QWidget>> layers_;
+};
+
+QColor ToColor(Rgb rgb);
+// A design font: the size is given in pixels so that texts fit the designs'
+// pixel boxes; "System" is the platform's own interface font.
+QFont DesignFont(const char* family, int size, bool bold, bool italic = false);
+
+} // namespace drillwick

@@ -1,0 +1,112 @@
+#pragma once
+// The base of every window: builds itself from a design, finds its controls by
+// design name, presses its default and cancel buttons from the keyboard, asks
+// before closing, and forgets its implicit instance the moment it closes.
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <exception>
+#include <functional>
+#include <span>
+#include <type_traits>
+
+#include "framework/design.h"
+
+class QAbstractButton;
+
+namespace drillwick {
+
+class TabPanel;
+
+class DesignWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit DesignWindow(QWidget* parent = nullptr);
+    ~DesignWindow() override;
+
+    // Applies the window design, then creates every control in creation order
+    // (later controls stack above earlier ones), then connects the handlers and
+    // runs the Open events. Handlers never see a half-built window.
+    void Build(const WindowDesign& window, std::span<const ControlDesign> controls);
+
+    // The control with this design name (and index, for a control array).
+    QObject* control(const QString& name, int index = NoIndex) const;
+    template <class T>
+    T* control(const QString& name, int index = NoIndex) const
+    {
+        return qobject_cast<T*>(control(name, index));
+    }
+    // Every control in creation order.
+    const QList<QObject*>& controls() const { return order_; }
+    const ControlDesign* designOf(const QObject* w) const;
+
+    // The area the design's coordinates refer to (below any menu bar).
+    QWidget* content() const { return content_; }
+
+    // Runs a handler; an exception that escapes it ends the program through
+    // the unhandled-exception report rather than unwinding through Qt.
+    static void Guard(const std::function<void()>& handler);
+    // Connects a control's signal to a handler through Guard.
+    template <class Sender, class Signal, class Handler>
+    void on(const QString& name, Signal signal, Handler handler, int index = NoIndex)
+    {
+        auto* sender = control<Sender>(name, index);
+        Q_ASSERT(sender);
+        connect(sender, signal, this, [handler](auto&&...) { Guard(handler); });
+    }
+
+    // Builds the window from its own design (run once, by its instance holder).
+    virtual void BuildDesign() = 0;
+
+    // Set by the implicit-instance holder: cleared the moment the window closes.
+    void setInstanceSlot(QPointer<DesignWindow>* slot) { slot_ = slot; }
+
+protected:
+    // Hooks for the window classes, named after the events they handle.
+    virtual void ConnectHandlers() {}
+    virtual void Event_Open() {}
+    // Answer true to keep the window open.
+    virtual bool Event_CancelClose(bool /*appQuitting*/) { return false; }
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QObject* create(const ControlDesign& d, TabPanel* tabs);
+    QAbstractButton* findButton(bool wantDefault) const;
+
+    QWidget* content_;
+    QHash<QString, QObject*> byName_;
+    QList<QObject*> order_;
+    QHash<const QObject*, const ControlDesign*> designs_;
+    QPointer<DesignWindow>* slot_ = nullptr;
+};
+
+// The report of an exception that no handler dealt with; ends the event loop.
+void UnhandledException(const char* what);
+
+// One implicit instance per window class: naming the class yields the open
+// window, or builds and shows a new one.
+template <class W>
+class Implicit {
+public:
+    static W& Get()
+    {
+        if (!open_) {
+            auto* w = new W;
+            open_ = w;
+            w->setInstanceSlot(&open_);
+            w->BuildDesign();
+        }
+        return static_cast<W&>(*open_);
+    }
+    // The open window, or nullptr; never builds one.
+    static W* IfOpen() { return static_cast<W*>(open_.data()); }
+
+private:
+    static inline QPointer<DesignWindow> open_;
+};
+
+} // namespace drillwick

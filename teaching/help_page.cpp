@@ -1,0 +1,134 @@
+#include "teaching/help_page.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "app/module1.h"
+#include "framework/controls.h"
+
+namespace drillwick {
+
+namespace {
+std::vector<PageDef>& Registry()
+{
+    static std::vector<PageDef> pages;
+    return pages;
+}
+
+// One open window per page number at most.
+std::map<int, QPointer<DesignWindow>>& OpenPages()
+{
+    static std::map<int, QPointer<DesignWindow>> open;
+    return open;
+}
+
+WindowDesign PageWindow(int number)
+{
+    WindowDesign w;
+    w.title = "Drillwick";
+    w.width = 450;
+    w.height = 428;
+    w.frame = Frame::Dialog;
+    w.closeButton = false;
+    w.minimizeButton = w.maximizeButton = number == 103;
+    w.visible = false;  // "Help Me" shows it
+    return w;
+}
+} // namespace
+
+bool RegisterPage(const PageDef& page)
+{
+    auto& pages = Registry();
+    pages.insert(std::upper_bound(pages.begin(), pages.end(), page,
+                                  [](const PageDef& a, const PageDef& b) { return a.number < b.number; }),
+                 page);
+    return true;
+}
+
+const PageDef* FindPage(int number)
+{
+    for (const PageDef& p : Registry())
+        if (p.number == number)
+            return &p;
+    return nullptr;
+}
+
+std::span<const PageDef> Pages()
+{
+    return Registry();
+}
+
+HelpPage::HelpPage(const PageDef& def) : def_(def)
+{
+    setObjectName(QString::fromUtf8(def.className));
+}
+
+void HelpPage::BuildDesign()
+{
+    Build(PageWindow(def_.number), def_.rows);
+}
+
+void HelpPage::ConnectHandlers()
+{
+    on<QPushButton>(QStringLiteral("CButton"), &QPushButton::clicked, [this] { CButton_Action(); });
+}
+
+void HelpPage::Event_Open()
+{
+    // Once a sum has been given, Return closes the page as well as Escape.
+    if (def_.number <= 30 && Module1.N != 0)
+        control<QPushButton>(QStringLiteral("CButton"))->setDefault(true);
+    // Number labels show the system's decimal separator.
+    for (QObject* c : controls())
+        if (designOf(c)->hasOpen)
+            if (auto* t = qobject_cast<StaticText*>(c))
+                t->setText(WithDecimalSeparator(t->text(), Module1.DecPt));
+}
+
+void HelpPage::CButton_Action()
+{
+    close();
+}
+
+HelpPage* HelpWindow(int number)
+{
+    const PageDef* def = FindPage(number);
+    if (!def)
+        return nullptr;
+    QPointer<DesignWindow>& slot = OpenPages()[number];
+    if (!slot) {
+        auto* page = new HelpPage(*def);
+        slot = page;
+        page->setInstanceSlot(&slot);
+        page->BuildDesign();
+    }
+    return static_cast<HelpPage*>(slot.data());
+}
+
+HelpPage* OpenHelpWindow(int number)
+{
+    auto it = OpenPages().find(number);
+    return it == OpenPages().end() ? nullptr : static_cast<HelpPage*>(it->second.data());
+}
+
+QString WithDecimalSeparator(const QString& text, const QString& decPt)
+{
+    if (decPt.isEmpty() || decPt == u".")
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool between = text[i] == u'.' && i > 0 && i + 1 < text.size() && text[i - 1].isDigit() &&
+                             text[i + 1].isDigit();
+        if (between)
+            out += decPt;
+        else
+            out += text[i];
+    }
+    return out;
+}
+
+} // namespace drillwick

@@ -1,10 +1,22 @@
 #pragma once
 #include "generators/random.h"
+#include "generators/sum.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <initializer_list>
+#include <ostream>
+
+namespace drillwick {
+
+// Lets a failed comparison of two sums show their texts.
+inline void PrintTo(const Sum& s, std::ostream* os)
+{
+    *os << '"' << s.Q.toStdString() << "\" = \"" << s.An1.toStdString() << "\" (page " << s.w << ')';
+}
+
+} // namespace drillwick
 
 namespace drillwick::test {
 

@@ -1,0 +1,140 @@
+// The window builder: designs become controls with their names, boxes and
+// settings, in creation order, and implicit instances live and die as windows do.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "framework/controls.h"
+#include "practice/window1.h"
+
+using namespace drillwick;
+
+namespace {
+
+// A tiny window to exercise the builder and the implicit instance.
+class TestWindow : public DesignWindow {
+public:
+    static inline int opened = 0;
+    static inline int cancelled = 0;
+    static inline bool keepOpen = false;
+    void BuildDesign() override
+    {
+        static constexpr ControlDesign rows[] = {
+            {.kind = Kind::StaticText, .name = "Label", .left = 10, .top = 10, .width = 40, .height = 15,
+             .text = " 7 ", .underline = true, .align = AlignCenter},
+            {.kind = Kind::PushButton, .name = "OK", .left = 10, .top = 40, .width = 60, .height = 20,
+             .text = "OK", .isDefault = true},
+            {.kind = Kind::PushButton, .name = "Cancel", .left = 80, .top = 40, .width = 60, .height = 20,
+             .text = "Cancel", .isCancel = true},
+            {.kind = Kind::TextField, .name = "Field", .left = 10, .top = 70, .width = 100, .height = 22,
+             .limit = 5},
+        };
+        Build({.title = "Test", .width = 200, .height = 100, .frame = Frame::Dialog}, rows);
+    }
+    void ConnectHandlers() override
+    {
+        on<QPushButton>("OK", &QPushButton::clicked, [] { ++opened; });
+        on<QPushButton>("Cancel", &QPushButton::clicked, [] { ++cancelled; });
+    }
+    bool Event_CancelClose(bool) override { return keepOpen; }
+};
+
+TEST(DesignWindow, MainWindowBuildsEveryControlInOrder)
+{
+    Window1 w;
+    w.BuildDesign();
+    EXPECT_EQ(w.windowTitle(), "Drillwick");
+    EXPECT_EQ(w.content()->size(), QSize(733, 550));
+    ASSERT_EQ(w.controls().size(), 61);
+    // The award row comes first, slot 1 last of it; then the main table.
+    EXPECT_EQ(w.controls().at(0)->objectName(), "Rectangle9");
+    EXPECT_EQ(w.controls().at(10)->objectName(), "Rectangle8");
+    EXPECT_EQ(w.controls().at(11)->property("Index").toInt(), 1);
+    EXPECT_EQ(w.controls().last()->objectName(), "StaticText20");
+
+    struct Box {
+        const char* name;
+        int index;
+        QRect rect;
+    };
+    const Box boxes[] = {
+        {"ImageWell1", 1, {208, 490, 32, 32}},   {"ImageWell1", 6, {493, 490, 32, 32}},
+        {"Answer1", NoIndex, {277, 382, 243, 23}}, {"StartButton", NoIndex, {578, 225, 98, 20}},
+        {"PopupMenu1", NoIndex, {119, 104, 90, 20}},
+    };
+    for (const Box& b : boxes) {
+        auto* c = w.control<QWidget>(b.name, b.index);
+        ASSERT_TRUE(c) << b.name;
+        EXPECT_EQ(c->geometry(), b.rect) << b.name;
+    }
+    auto* answer = w.control<QLineEdit>("Answer1");
+    EXPECT_EQ(answer->maxLength(), 20);
+    EXPECT_FALSE(answer->isEnabled());
+    EXPECT_EQ(w.control<QLineEdit>("NameField")->maxLength(), 40);
+    EXPECT_EQ(w.control<QPushButton>("PrintButton")->text(), "Print  Report");
+    EXPECT_FALSE(w.control<QPushButton>("StartButton")->isEnabled());
+    EXPECT_TRUE(w.control<QPushButton>("StartButton")->isDefault());
+    EXPECT_TRUE(w.control<QPushButton>("OKButton")->isHidden());
+    EXPECT_EQ(w.control<QComboBox>("PopupMenu1")->count(), 5);
+    EXPECT_EQ(w.control<StaticText>("StaticText1")->text(), "Click a\rButton\rBelow");
+    EXPECT_EQ(w.control<StaticText>("StaticText20")->text(), "Level: ");
+    auto* timer = w.control<QTimer>("Timer1");
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->interval(), 1000);
+    auto* line = w.control<LineShape>("Line1");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->from(), QPoint(-1, 275));
+    EXPECT_EQ(line->to(), QPoint(735, 275));
+    EXPECT_EQ(line->lineWidth(), 2);
+}
+
+TEST(DesignWindow, StaticTextKeepsItsBoxAndGrowsInsteadOfClipping)
+{
+    QWidget parent;
+    StaticText t(&parent);
+    t.setTextFont(DesignFont("Helvetica", 12, true));
+    t.setAlignment(AlignCenter);
+    t.setText(QStringLiteral("a text far wider than its box"));
+    t.setBox(QRect(100, 50, 20, 15));
+    EXPECT_EQ(t.box(), QRect(100, 50, 20, 15));
+    EXPECT_LT(t.geometry().left(), 100);
+    EXPECT_GT(t.geometry().right(), 120);
+    // Centred text grows about the box's centre.
+    EXPECT_NEAR(t.geometry().center().x(), 110, 2);
+}
+
+TEST(DesignWindow, ReturnAndEscapePressTheDefaultAndCancelButtons)
+{
+    TestWindow::opened = TestWindow::cancelled = 0;
+    TestWindow& w = Implicit<TestWindow>::Get();
+    w.show();
+    QTest::keyClick(w.control<QLineEdit>("Field"), Qt::Key_Return);
+    EXPECT_EQ(TestWindow::opened, 1);
+    QTest::keyClick(w.control<QLineEdit>("Field"), Qt::Key_Escape);
+    EXPECT_EQ(TestWindow::cancelled, 1);
+    // A hidden default button is not pressed.
+    w.control<QPushButton>("OK")->hide();
+    QTest::keyClick(w.control<QLineEdit>("Field"), Qt::Key_Return);
+    EXPECT_EQ(TestWindow::opened, 1);
+    w.close();
+}
+
+TEST(DesignWindow, ImplicitInstanceIsForgottenTheMomentItCloses)
+{
+    TestWindow& first = Implicit<TestWindow>::Get();
+    EXPECT_EQ(&Implicit<TestWindow>::Get(), &first);
+    TestWindow::keepOpen = true;
+    EXPECT_FALSE(first.close());
+    EXPECT_EQ(Implicit<TestWindow>::IfOpen(), &first);
+    TestWindow::keepOpen = false;
+    EXPECT_TRUE(first.close());
+    EXPECT_EQ(Implicit<TestWindow>::IfOpen(), nullptr);
+    TestWindow& second = Implicit<TestWindow>::Get();
+    EXPECT_EQ(second.control<QLineEdit>("Field")->text(), "");
+    second.close();
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// Teaching page 4: adding two proper fractions.
+#include "teaching/help_page.h"
+
+namespace {
+using namespace drillwick::page;
+
+constexpr drillwick::ControlDesign rows[] = {
+    Close(),
+
+    // Example 1: 2/5 + 1/5, equal denominators
+    T("StaticText1",    21,   6, 100, 20, "Example 1",                 "B S"),
+    T("StaticText2",    27,  38,  65, 19, "Evaluate:",                 "B", Blue),
+    T("StaticText3",    92,  29,  20, 15, "2",                         "B U C", Blue),
+    T("StaticText4",    92,  41,  20, 15, "5",                         "B C", Blue),
+    T("StaticText5",   112,  34,  17, 12, "+",                         "B", Blue),
+    T("StaticText6",   118,  29,  20, 15, "1",                         "B U C", Blue),
+    T("StaticText7",   118,  41,  20, 15, "5",                         "B C", Blue),
+    T("StaticText8",    28,  62,  20, 15, "2",                         "B U C"),
+    T("StaticText9",    28,  74,  20, 15, "5",                         "B C"),
+    T("StaticText10",   49,  67,  17, 12, "+",                         "B"),
+    T("StaticText11",   55,  62,  20, 15, "1",                         "B U C"),
+    T("StaticText12",   55,  74,  20, 15, "5",                         "B C"),
+    T("StaticText13",   77,  67,  23, 12, "= ",                        "B"),
+    T("StaticText14",   77,  62,  56, 16, "2 + 1",                     "B U C"),
+    T("StaticText15",   93,  74,  20, 15, "5",                         "B C"),
+    T("StaticText16",   77,  93,  23, 12, "= ",                        "B"),
+    T("StaticText17",   88,  88,  20, 15, "3",                         "B U C"),
+    T("StaticText18",   88, 100,  20, 15, "5",                         "B C"),
+    T("StaticText19",  113,  88, 100, 20, "(Answer)",                  "S"),
+
+    // Example 2: 2/3 + 1/6, one denominator a multiple of the other
+    L("Line1",    21, 119, 430, 119),
+    T("StaticText20",   21, 124, 100, 20, "Example 2",                 "B S"),
+    T("StaticText21",   27, 156,  65, 19, "Evaluate:",                 "B", Blue),
+    T("StaticText22",   92, 147,  20, 15, "2",                         "B U C", Blue),
+    T("StaticText23",   92, 159,  20, 15, "3",                         "B C", Blue),
+    T("StaticText24",  112, 152,  17, 12, "+",                         "B", Blue),
+    T("StaticText25",  118, 147,  20, 15, "1",                         "B U C", Blue),
+    T("StaticText26",  118, 159,  20, 15, "6",                         "B C", Blue),
+    T("StaticText27",   28, 180,  20, 15, "2",                         "B U C"),
+    T("StaticText28",   28, 192,  20, 15, "3",                         "B C"),
+    T("StaticText29",   44, 180,  19, 17, "x 2",                       "10", Blue),
+    T("StaticText30",   44, 193,  19, 17, "x 2",                       "10", Blue),
+    T("StaticText31",   61, 185,  17, 12, "+",                         "B"),
+    T("StaticText32",   67, 180,  20, 15, "1",                         "B U C"),
+    T("StaticText33",   67, 192,  20, 15, "6",                         "B C"),
+    T("StaticText34",   89, 185,  23, 12, "= ",                        "B"),
+    T("StaticText35",   89, 181,  56, 16, "4 + 1",                     "B U C"),
+    T("StaticText36",  105, 193,  20, 15, "6",                         "B C"),
+    T("StaticText37",  242, 185, 194, 28, "[LCM of 3 and 6 is 6.]",    "", Blue),
+    T("StaticText38",   89, 211,  23, 12, "= ",                        "B"),
+    T("StaticText39",  100, 206,  20, 15, "5",                         "B U C"),
+    T("StaticText40",  100, 218,  20, 15, "6",                         "B C"),
+    T("StaticText41",  125, 206, 100, 20, "(Answer)",                  "S"),
+
+    // Example 3: 3/4 + 5/6, brought to twelfths; the improper sum becomes a mixed number
+    L("Line2",    21, 240, 430, 240),
+    T("StaticText42",   21, 243, 100, 20, "Example 3",                 "B S"),
+    T("StaticText43",   27, 275,  65, 19, "Evaluate:",                 "B", Blue),
+    T("StaticText44",   92, 266,  20, 15, "3",                         "B U C", Blue),
+    T("StaticText45",   92, 278,  20, 15, "4",                         "B C", Blue),
+    T("StaticText46",  112, 271,  17, 12, "+",                         "B", Blue),
+    T("StaticText47",  118, 266,  20, 15, "5",                         "B U C", Blue),
+    T("StaticText48",  118, 278,  20, 15, "6",                         "B C", Blue),
+    T("StaticText49",   28, 299,  20, 15, "3",                         "B U C"),
+    T("StaticText50",   28, 311,  20, 15, "4",                         "B C"),
+    T("StaticText51",   44, 299,  19, 17, "x 3",                       "10", Blue),
+    T("StaticText52",   44, 311,  19, 17, "x 3",                       "10", Blue),
+    T("StaticText53",   61, 304,  17, 12, "+",                         "B"),
+    T("StaticText54",   67, 299,  20, 15, "5",                         "B U C"),
+    T("StaticText55",   67, 311,  20, 15, "6",                         "B C"),
+    T("StaticText56",   82, 300,  19, 17, "x 2",                       "10", Blue),
+    T("StaticText57",   82, 312,  19, 17, "x 2",                       "10", Blue),
+    T("StaticText58",  100, 304,  23, 12, "= ",                        "B"),
+    T("StaticText59",   99, 300,  56, 16, "9 + 10",                    "B U C"),
+    T("StaticText60",  116, 312,  20, 15, "12",                        "B C"),
+    T("StaticText61",  242, 295, 194, 28, "[LCM of 4 and 6 is 12.]",   "", Blue),
+    T("StaticText62",  100, 332,  23, 12, "= ",                        "B"),
+    T("StaticText63",  111, 328,  20, 15, "19",                        "B U C"),
+    T("StaticText64",  111, 340,  20, 15, "12",                        "B C"),
+    // the divisor is created after its division, so that it lies over it
+    T("StaticText65",  273, 310,  71, 15, ") 1 9",                     "B U C"),
+    T("StaticText66",  279, 310,  20, 15, "12",                        "B C"),
+    T("StaticText67",  313, 324,  60, 15, "1 Rem 7",                   "B"),
+    L("Line3",   298, 334, 320, 334),
+    T("StaticText68",  307, 335, 136, 22, "(1 whole and 7 parts)",     "S", BrightBlue),
+    T("StaticText69",  100, 360,  23, 12, "= ",                        "B"),
+    T("StaticText70",  108, 359,  20, 15, "1",                         "14 B C"),
+    T("StaticText71",  118, 354,  20, 15, " 7 ",                       "B U C"),
+    T("StaticText72",  118, 366,  20, 15, "12",                        "B C"),
+    T("StaticText73",  162, 356, 100, 20, "(Answer)",                  "S"),
+    T("StaticText74",  242, 355, 194, 28, "[Improper fractions must be changed to mixed numbers.]", "", Blue),
+};
+} // namespace
+
+DRILLWICK_PAGE(4, "HelpWindow4", rows)

@@ -64,6 +64,17 @@ Frac DrawSecondFactor(Random& rng, int firstDen, int limit)
     return Reduced(f);
 }
 
+// The divisor of a quotient: either drawn freely with a denominator up to
+// `freeDen`, or over 2 to `maxMultiple` times the first denominator, so that
+// it cancels; over a multiple above 12 the numerator is kept to `largeNum`.
+Frac DrawDivisor(Random& rng, int firstDen, int freeDen, int maxMultiple, int largeNum)
+{
+    if (rng.InRange(0, 1) == 0)
+        return Reduced(Over(rng, rng.InRange(2, freeDen)));
+    const int den = firstDen * rng.InRange(2, maxMultiple);
+    return Reduced({rng.InRange(1, den <= 12 ? den - 1 : largeNum), den});
+}
+
 // A fraction in lowest terms with its numerator and denominator kept apart,
 // for the intermediate results that steer the choice of a third operand.
 Frac LowestTerms(int num, int den)
@@ -178,16 +189,7 @@ Sum EzMultiDivide1(Random& rng, const SumContext&)
         const Frac b = DrawSecondFactor(rng, a.d, 60);
         return {Text(a) + SumText::Times + Text(b), MixedAnswer(a.n * b.n, a.d * b.d), 8};
     }
-    Frac b{};
-    if (rng.InRange(0, 1) == 0) {
-        b = Over(rng, rng.InRange(2, 12));
-    } else {
-        // A divisor over a multiple of the first denominator, with a numerator
-        // kept small when that multiple is large.
-        b.d = a.d * rng.InRange(2, 6);
-        b.n = rng.InRange(1, b.d <= 12 ? b.d - 1 : 12);
-    }
-    b = Reduced(b);
+    const Frac b = DrawDivisor(rng, a.d, 12, 6, 12);
     return {Text(a) + SumText::Divide + Text(b), MixedAnswer(a.n * b.d, a.d * b.n), 9};
 }
 
@@ -288,13 +290,7 @@ Sum EzMultiDivide2(Random& rng, const SumContext&)
         b = DrawSecondFactor(rng, a.d, 40);
         p = LowestTerms(a.n * b.n, a.d * b.d);
     } else {
-        if (rng.InRange(0, 1) == 0) {
-            b = Over(rng, rng.InRange(2, 10));
-        } else {
-            b.d = a.d * rng.InRange(2, 4);
-            b.n = rng.InRange(1, b.d <= 12 ? b.d - 1 : 10);
-        }
-        b = Reduced(b);
+        b = DrawDivisor(rng, a.d, 10, 4, 10);
         p = LowestTerms(a.n * b.d, a.d * b.n);
         whole = p.n / p.d;
         rem = p.n - whole * p.d;

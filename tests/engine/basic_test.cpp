@@ -14,35 +14,6 @@ using drillwick::test::ScriptedRandom;
 
 namespace {
 
-struct Example {
-    const char* name;
-    Generator gen;
-    int N;
-    std::initializer_list<int> draws;
-    const char* q;
-    const char* an1;
-    int w;
-};
-
-const Example kExamples[] = {
-    {"3 divides 12, so 13", EquivalentFractions, 5, {12, 3, 2}, "/6/26", "/3/13", 1},
-    {"a half becomes a third", EquivalentFractions, 5, {2, 1, 4}, "/4/12", "/1/3", 1},
-    {"4 does not divide 6", EquivalentFractions, 5, {6, 4, 5}, "/10/15", "/2/3", 1},
-    {"the largest shown denominator", EquivalentFractions, 5, {12, 6, 12}, "/72/156", "/6/13", 1},
-    {"the third sum still has small factors", EquivalentFractions, 3, {7, 3, 6}, "/18/42", "/3/7", 1},
-    {"200 is a multiple of 4", ToMixedNos, 1, {4, 200}, "/201/4", "50/1/4", 2},
-    {"reduced before it is shown", ToMixedNos, 1, {6, 15}, "/5/2", "2/1/2", 2},
-    {"24 is a multiple of 12", ToMixedNos, 1, {12, 24}, "/25/12", "2/1/12", 2},
-    {"the smallest", ToMixedNos, 1, {2, 3}, "/3/2", "1/1/2", 2},
-    {"reduced fraction part", ImpropFractions, 1, {3, 4, 2}, "3/1/2", "/7/2", 3},
-    {"the largest", ImpropFractions, 1, {10, 10, 9}, "10/9/10", "/109/10", 3},
-};
-
-std::int64_t Gcd(std::int64_t a, std::int64_t b)
-{
-    return std::gcd(a, b);
-}
-
 // Every draw sequence a generator can make, with the draws of each position
 // taken from the ranges the generator is known to ask for.
 template <typename F>
@@ -58,12 +29,19 @@ void ForEachEquivalentDraw(int maxFactor, F f)
 
 TEST(Basic, WorkedExamples)
 {
-    for (const auto& ex : kExamples) {
-        SCOPED_TRACE(ex.name);
-        ScriptedRandom rng(ex.draws);
-        EXPECT_EQ(ex.gen(rng, {ex.N, u'.'}), (Sum{ex.q, ex.an1, ex.w}));
-        EXPECT_TRUE(rng.AllUsed());
-    }
+    drillwick::test::CheckExamples({
+        {"3 divides 12, so 13", EquivalentFractions, {12, 3, 2}, "/6/26", "/3/13", 1, 5},
+        {"a half becomes a third", EquivalentFractions, {2, 1, 4}, "/4/12", "/1/3", 1, 5},
+        {"4 does not divide 6", EquivalentFractions, {6, 4, 5}, "/10/15", "/2/3", 1, 5},
+        {"the largest shown denominator", EquivalentFractions, {12, 6, 12}, "/72/156", "/6/13", 1, 5},
+        {"the third sum still has small factors", EquivalentFractions, {7, 3, 6}, "/18/42", "/3/7", 1, 3},
+        {"200 is a multiple of 4", ToMixedNos, {4, 200}, "/201/4", "50/1/4", 2},
+        {"reduced before it is shown", ToMixedNos, {6, 15}, "/5/2", "2/1/2", 2},
+        {"24 is a multiple of 12", ToMixedNos, {12, 24}, "/25/12", "2/1/12", 2},
+        {"the smallest", ToMixedNos, {2, 3}, "/3/2", "1/1/2", 2},
+        {"reduced fraction part", ImpropFractions, {3, 4, 2}, "3/1/2", "/7/2", 3},
+        {"the largest", ImpropFractions, {10, 10, 9}, "10/9/10", "/109/10", 3},
+    });
 }
 
 TEST(Basic, EquivalentFractionsFactorGrowsAfterTheThirdSum)
@@ -118,7 +96,7 @@ TEST(Basic, AnswersAreRightOverManySums)
             const auto& op = q->operands[0];
             EXPECT_EQ(op.whole, 0);
             EXPECT_LT(op.num, op.den);
-            EXPECT_GT(Gcd(op.num, op.den), 1) << "shown unreduced";
+            EXPECT_GT(std::gcd(op.num, op.den), 1) << "shown unreduced";
             EXPECT_EQ(s.An1, exact::AnswerText(q->value));
             EXPECT_GE(q->value.den, 3);
             EXPECT_LE(q->value.den, 13);
@@ -137,7 +115,7 @@ TEST(Basic, AnswersAreRightOverManySums)
             EXPECT_EQ(op.whole, 0);
             EXPECT_GT(op.num, op.den) << "improper";
             EXPECT_LE(op.num, 201);
-            EXPECT_EQ(Gcd(op.num, op.den), 1);
+            EXPECT_EQ(std::gcd(op.num, op.den), 1);
             EXPECT_TRUE(op.den >= 2 && op.den <= 12);
             EXPECT_EQ(s.An1, exact::AnswerText(q->value));
             EXPECT_EQ(s.An1.count(u'/'), 2) << "a mixed number, never a whole one";
@@ -154,7 +132,7 @@ TEST(Basic, AnswersAreRightOverManySums)
             EXPECT_TRUE(op.whole >= 1 && op.whole <= 10);
             EXPECT_TRUE(op.den >= 2 && op.den <= 10);
             EXPECT_LT(op.num, op.den);
-            EXPECT_EQ(Gcd(op.num, op.den), 1);
+            EXPECT_EQ(std::gcd(op.num, op.den), 1);
             // The answer is the improper fraction itself, in lowest terms.
             EXPECT_EQ(a->value, q->value);
             EXPECT_EQ(a->operands[0].whole, 0);
@@ -169,19 +147,8 @@ TEST(Basic, AnswersAreRightOverManySums)
 
 TEST(Basic, TwoHundredDifferentSumsPerRun)
 {
+    // Only 310 mixed numbers exist: the end of a run needs many calls again.
     Random::SeedAll(11);
-    for (Generator gen : {EquivalentFractions, ToMixedNos, ImpropFractions}) {
-        QSet<QString> seen;
-        int calls = 0;
-        for (int n = 1; n <= 200; ++n) {
-            QString q;
-            do {
-                Random rng;
-                q = gen(rng, {n, u'.'}).Q;
-                ++calls;
-            } while (seen.contains(q) && calls < 100000);
-            seen.insert(q);
-        }
-        EXPECT_EQ(seen.size(), 200);
-    }
+    for (Generator gen : {EquivalentFractions, ToMixedNos, ImpropFractions})
+        EXPECT_EQ(drillwick::test::DifferentSumsInRun(gen), 200);
 }

@@ -114,59 +114,40 @@ Parsed ParseSum(const QString& q, QChar pt)
     return p;
 }
 
-struct Example {
-    const char* name;
-    Generator gen;
-    std::initializer_list<int> draws;
-    const char* q;
-    const char* an1;
-    int w;
-};
-
-const Example kExamples[] = {
-    {"first below 1 moves a whole second off it", DecimalAdd2Nos, {50, 2, 30, 1}, "0.5 + 3.25", "3.75", 101},
-    {"first 1 or more keeps a whole second", DecimalAdd2Nos, {125, 1, 30, 1}, "12.5 + 3", "15.5", 101},
-    {"binary rounding does not show", DecimalAdd2Nos, {11, 1, 22, 1}, "1.1 + 2.2", "3.3", 101},
-    {"a whole first number is drawn again", DecimalAdd2Nos, {100, 2, 2000, 3, 50, 2, 70, 3}, "0.5 + 0.07", "0.57", 101},
-    {"the largest numbers", DecimalAdd2Nos, {9999, 1, 5555, 1}, "999.9 + 555.5", "1555.4", 101},
-    {"three numbers", DecimalAdd3Nos, {75, 2, 2000, 3, 40, 2}, "0.75 + 2.25 + 0.4", "3.4", 102},
-    {"whole third number drawn again", DecimalAdd3Nos, {125, 1, 30, 1, 500, 2, 11, 3}, "12.5 + 3 + 0.011", "15.511", 102},
-    {"second 1 becomes 1.5", DecimalSubtract, {275, 2, 100, 2}, "2.75 – 1.5", "1.25", 103},
-    {"the raised second comes first", DecimalSubtract, {25, 2, 1000, 3}, "1.5 – 0.25", "1.25", 103},
-    {"binary rounding does not show", DecimalSubtract, {33, 1, 11, 1}, "3.3 – 1.1", "2.2", 103},
-    {"larger second comes first", DecimalSubtract, {2942, 1, 3042, 1}, "304.2 – 294.2", "10", 103},
-    {"tenths that do not subtract exactly", DecimalSubtract, {3042, 1, 2946, 1}, "304.2 – 294.6", "9.6", 103},
-    {"equal numbers give 0", DecimalSubtract, {25, 1, 250, 2}, "2.5 – 2.5", "0", 103},
-    {"a second 10 stays", DecimalSubtract, {125, 1, 100, 1}, "12.5 – 10", "2.5", 103},
-    {"0.1 x 0.1 becomes 0.8 x 0.9", DecimalMultiply, {100, 3, 10, 2, 1}, "0.8 x 0.9", "0.72", 104},
-    {"the other order", DecimalMultiply, {100, 3, 10, 2, 2}, "0.9 x 0.8", "0.72", 104},
-    {"a factor 1 becomes 6", DecimalMultiply, {25, 1, 10, 1, 1}, "2.5 x 6", "15", 104},
-    {"a factor 0.01 becomes 0.02", DecimalMultiply, {35, 1, 10, 3, 1}, "3.5 x 0.02", "0.07", 104},
-    {"a whole factor 7 stays", DecimalMultiply, {125, 2, 70, 1, 1}, "1.25 x 7", "8.75", 104},
-    {"six decimal places", DecimalMultiply, {9999, 3, 99, 3, 2}, "0.099 x 9.999", "0.989901", 104},
-    {"the smallest product", DecimalMultiply, {11, 3, 2, 3, 1}, "0.011 x 0.002", "0.000022", 104},
-    {"dividend keeps every decimal", DecimalDivide, {1456, 3, 25, 3}, "0.0364 ÷ 0.025", "1.456", 105},
-    {"whole dividend", DecimalDivide, {1456, 1, 25, 1}, "364 ÷ 2.5", "145.6", 105},
-    {"a divisor 1 becomes 4", DecimalDivide, {3, 1, 10, 1}, "1.2 ÷ 4", "0.3", 105},
-    {"an answer 0.1 becomes 0.8", DecimalDivide, {10, 2, 5, 1}, "0.4 ÷ 0.5", "0.8", 105},
-    {"a divisor 0.1 becomes 0.9", DecimalDivide, {25, 1, 10, 2}, "2.25 ÷ 0.9", "2.5", 105},
-    {"whole answer drawn again", DecimalDivide, {20, 1, 5, 1, 20, 1}, "1 ÷ 2", "0.5", 105},
-    {"the smallest dividend", DecimalDivide, {2, 3, 2, 3}, "0.000004 ÷ 0.002", "0.002", 105},
-};
-
 } // namespace
 
 TEST(Decimals, WorkedExamples)
 {
-    for (const auto& ex : kExamples) {
-        SCOPED_TRACE(ex.name);
-        ScriptedRandom rng(ex.draws);
-        const Sum s = ex.gen(rng, {1, u'.'});
-        EXPECT_EQ(s.Q, QString::fromUtf8(ex.q));
-        EXPECT_EQ(s.An1, QString::fromUtf8(ex.an1));
-        EXPECT_EQ(s.w, ex.w);
-        EXPECT_TRUE(rng.AllUsed());
-    }
+    drillwick::test::CheckExamples({
+        {"first below 1 moves a whole second off it", DecimalAdd2Nos, {50, 2, 30, 1}, "0.5 + 3.25", "3.75", 101},
+        {"first 1 or more keeps a whole second", DecimalAdd2Nos, {125, 1, 30, 1}, "12.5 + 3", "15.5", 101},
+        {"binary rounding does not show", DecimalAdd2Nos, {11, 1, 22, 1}, "1.1 + 2.2", "3.3", 101},
+        {"a whole first number is drawn again", DecimalAdd2Nos, {100, 2, 2000, 3, 50, 2, 70, 3}, "0.5 + 0.07", "0.57", 101},
+        {"the largest numbers", DecimalAdd2Nos, {9999, 1, 5555, 1}, "999.9 + 555.5", "1555.4", 101},
+        {"three numbers", DecimalAdd3Nos, {75, 2, 2000, 3, 40, 2}, "0.75 + 2.25 + 0.4", "3.4", 102},
+        {"whole third number drawn again", DecimalAdd3Nos, {125, 1, 30, 1, 500, 2, 11, 3}, "12.5 + 3 + 0.011", "15.511", 102},
+        {"second 1 becomes 1.5", DecimalSubtract, {275, 2, 100, 2}, "2.75 – 1.5", "1.25", 103},
+        {"the raised second comes first", DecimalSubtract, {25, 2, 1000, 3}, "1.5 – 0.25", "1.25", 103},
+        {"binary rounding does not show", DecimalSubtract, {33, 1, 11, 1}, "3.3 – 1.1", "2.2", 103},
+        {"larger second comes first", DecimalSubtract, {2942, 1, 3042, 1}, "304.2 – 294.2", "10", 103},
+        {"tenths that do not subtract exactly", DecimalSubtract, {3042, 1, 2946, 1}, "304.2 – 294.6", "9.6", 103},
+        {"equal numbers give 0", DecimalSubtract, {25, 1, 250, 2}, "2.5 – 2.5", "0", 103},
+        {"a second 10 stays", DecimalSubtract, {125, 1, 100, 1}, "12.5 – 10", "2.5", 103},
+        {"0.1 x 0.1 becomes 0.8 x 0.9", DecimalMultiply, {100, 3, 10, 2, 1}, "0.8 x 0.9", "0.72", 104},
+        {"the other order", DecimalMultiply, {100, 3, 10, 2, 2}, "0.9 x 0.8", "0.72", 104},
+        {"a factor 1 becomes 6", DecimalMultiply, {25, 1, 10, 1, 1}, "2.5 x 6", "15", 104},
+        {"a factor 0.01 becomes 0.02", DecimalMultiply, {35, 1, 10, 3, 1}, "3.5 x 0.02", "0.07", 104},
+        {"a whole factor 7 stays", DecimalMultiply, {125, 2, 70, 1, 1}, "1.25 x 7", "8.75", 104},
+        {"six decimal places", DecimalMultiply, {9999, 3, 99, 3, 2}, "0.099 x 9.999", "0.989901", 104},
+        {"the smallest product", DecimalMultiply, {11, 3, 2, 3, 1}, "0.011 x 0.002", "0.000022", 104},
+        {"dividend keeps every decimal", DecimalDivide, {1456, 3, 25, 3}, "0.0364 ÷ 0.025", "1.456", 105},
+        {"whole dividend", DecimalDivide, {1456, 1, 25, 1}, "364 ÷ 2.5", "145.6", 105},
+        {"a divisor 1 becomes 4", DecimalDivide, {3, 1, 10, 1}, "1.2 ÷ 4", "0.3", 105},
+        {"an answer 0.1 becomes 0.8", DecimalDivide, {10, 2, 5, 1}, "0.4 ÷ 0.5", "0.8", 105},
+        {"a divisor 0.1 becomes 0.9", DecimalDivide, {25, 1, 10, 2}, "2.25 ÷ 0.9", "2.5", 105},
+        {"whole answer drawn again", DecimalDivide, {20, 1, 5, 1, 20, 1}, "1 ÷ 2", "0.5", 105},
+        {"the smallest dividend", DecimalDivide, {2, 3, 2, 3}, "0.000004 ÷ 0.002", "0.002", 105},
+    });
 }
 
 TEST(Decimals, WritesTheSystemSeparator)
@@ -265,18 +246,6 @@ TEST(Decimals, AnswersAreExactOverManySums)
 TEST(Decimals, TwoHundredDifferentSumsPerRun)
 {
     Random::SeedAll(7);
-    for (const auto& g : kGenerators) {
-        SCOPED_TRACE(g.name);
-        QSet<QString> seen;
-        int calls = 0;
-        for (int n = 1; n <= 200; ++n) {
-            QString q;
-            do {
-                Random rng;
-                q = g.gen(rng, {n, u'.'}).Q;
-            } while (seen.contains(q) && ++calls < 10000);
-            seen.insert(q);
-        }
-        EXPECT_EQ(seen.size(), 200);
-    }
+    for (const auto& g : kGenerators)
+        EXPECT_EQ(drillwick::test::DifferentSumsInRun(g.gen), 200) << g.name;
 }

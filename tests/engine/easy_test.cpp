@@ -12,33 +12,12 @@
 using namespace drillwick;
 using drillwick::test::ScriptedRandom;
 
-namespace {
-
-struct Example {
-    const char* name;
-    Generator gen;
-    std::initializer_list<int> draws;
-    const char* q;
-    const char* an1;
-    int w;
-};
-
-void RunExamples(std::initializer_list<Example> examples)
-{
-    for (const auto& ex : examples) {
-        SCOPED_TRACE(ex.name);
-        ScriptedRandom rng(ex.draws);
-        EXPECT_EQ(ex.gen(rng, {1, u'.'}), (Sum{QString::fromUtf8(ex.q), QString::fromUtf8(ex.an1), ex.w}));
-        EXPECT_TRUE(rng.AllUsed());
-    }
-}
-
-} // namespace
+using drillwick::test::CheckExamples;
 
 TEST(EzAddSubtract1, WorkedExamples)
 {
     const auto g = EzAddSubtract1;
-    RunExamples({
+    CheckExamples({
         {"operands reduced, whole answer", g, {4, 2, 6, 3, 0}, "/1/2 + /1/2", "1", 4},
         {"mixed answer", g, {3, 2, 2, 1, 0}, "/2/3 + /1/2", "1/1/6", 4},
         {"smaller first stays first", g, {3, 1, 2, 1, 0}, "/1/3 + /1/2", "/5/6", 4},
@@ -68,7 +47,7 @@ TEST(EzAddSubtract1, ReachesExactlyTheKnownSums)
 TEST(EzAddSubtract2, WorkedExamples)
 {
     const auto g = EzAddSubtract2;
-    RunExamples({
+    CheckExamples({
         {"a first result of 1 keeps D = 16", g, {4, 1, 4, 3, 0, 0, 3}, "/1/4 + /3/4 + /3/8", "1/3/8", 6},
         {"third over 8 reduced", g, {4, 1, 4, 3, 0, 0, 2}, "/1/4 + /3/4 + /1/4", "1/1/4", 6},
         {"D = 100 gives 50", g, {10, 3, 10, 7, 0, 0, 1}, "/3/10 + /7/10 + /1/50", "1/1/50", 6},
@@ -89,7 +68,7 @@ TEST(EzAddSubtract2, WorkedExamples)
 TEST(EzMultiDivide1, WorkedExamples)
 {
     const auto g = EzMultiDivide1;
-    RunExamples({
+    CheckExamples({
         {"product reduced", g, {3, 2, 0, 0, 4, 3}, "/2/3 x /3/4", "/1/2", 8},
         {"second denominator up to 60 / b", g, {2, 1, 0, 0, 30, 29}, "/1/2 x /29/30", "/29/60", 8},
         {"first raised twice; remainder variant", g, {15, 10, 0, 1, 2, 11}, "/10/17 x /1/11", "/10/187", 8},
@@ -107,7 +86,7 @@ TEST(EzMultiDivide1, WorkedExamples)
 TEST(EzMultiDivide2, WorkedExamples)
 {
     const auto g = EzMultiDivide2;
-    RunExamples({
+    CheckExamples({
         // Table of x then x.
         {"Q = 40: smallest divisor", g, {2, 1, 0, 0, 20, 19, 0, 4}, "/1/2 x /19/20 x /1/2", "/19/80", 10},
         {"Q up to 10: free", g, {2, 1, 0, 0, 2, 1, 0, 2, 1}, "/1/2 x /1/2 x /1/2", "/1/8", 10},
@@ -141,7 +120,7 @@ TEST(EzMultiDivide2, WorkedExamples)
 TEST(EzMiscMultiply, WorkedExamples)
 {
     const auto g = EzMiscMultiply;
-    RunExamples({
+    CheckExamples({
         {"small Pd: drawn third", g, {2, 1, 0, 2, 1, 0, 10, 1, 0}, "/1/2 x /1/2 + /1/10", "/7/20", 12},
         {"whole answer", g, {2, 1, 0, 2, 1, 0, 4, 3, 0}, "/1/2 x /1/2 + /3/4", "1", 12},
         {"mixed answer", g, {4, 3, 0, 6, 5, 0, 10, 9, 0}, "/3/4 x /5/6 + /9/10", "1/21/40", 12},
@@ -163,7 +142,7 @@ TEST(EzMiscMultiply, WorkedExamples)
 TEST(EzMiscDivide, WorkedExamples)
 {
     const auto g = EzMiscDivide;
-    RunExamples({
+    CheckExamples({
         {"quotient 1: up to 8", g, {2, 1, 0, 2, 1, 0, 2, 1, 0}, "/1/2 ÷ /1/2 + /1/2", "1/1/2", 14},
         {"quotient 1, taken away", g, {2, 1, 0, 2, 1, 1, 2, 1}, "/1/2 ÷ /1/2 – /1/2", "/1/2", 15},
         {"quotient 3: up to 4", g, {2, 1, 0, 6, 1, 0, 2, 1, 0}, "/1/2 ÷ /1/6 + /1/2", "3/1/2", 14},
@@ -266,18 +245,6 @@ TEST(Easy, AnswersAreExactOverManySums)
 TEST(Easy, TwoHundredDifferentSumsPerRun)
 {
     Random::SeedAll(12);
-    for (const auto& lim : kLimits) {
-        SCOPED_TRACE(lim.name);
-        QSet<QString> seen;
-        int calls = 0;
-        for (int n = 1; n <= 200; ++n) {
-            QString q;
-            do {
-                Random rng;
-                q = lim.gen(rng, {n, u'.'}).Q;
-            } while (seen.contains(q) && ++calls < 10000);
-            seen.insert(q);
-        }
-        EXPECT_EQ(seen.size(), 200);
-    }
+    for (const auto& lim : kLimits)
+        EXPECT_EQ(drillwick::test::DifferentSumsInRun(lim.gen), 200) << lim.name;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include <deque>
 #include <initializer_list>
 #include <ostream>
@@ -46,5 +48,44 @@ public:
 private:
     std::deque<int> draws_;
 };
+
+// A sum that a generator must make from the given draws.
+struct Example {
+    const char* name;
+    Generator gen;
+    std::initializer_list<int> draws;
+    const char* q;
+    const char* an1;
+    int w;
+    int N = 1;
+};
+
+inline void CheckExamples(std::initializer_list<Example> examples)
+{
+    for (const auto& ex : examples) {
+        SCOPED_TRACE(ex.name);
+        ScriptedRandom rng(ex.draws);
+        EXPECT_EQ(ex.gen(rng, {ex.N, u'.'}), (Sum{QString::fromUtf8(ex.q), QString::fromUtf8(ex.an1), ex.w}));
+        EXPECT_TRUE(rng.AllUsed()) << "fewer draws than scripted";
+    }
+}
+
+// Makes sums 1 to `count` of a run as the run control does, calling the
+// generator again while its text repeats an earlier one (at most `maxCalls`
+// calls in all), and gives the number of different texts it got.
+inline int DifferentSumsInRun(Generator gen, int count = 200, int maxCalls = 100000)
+{
+    QSet<QString> seen;
+    int calls = 0;
+    for (int n = 1; n <= count; ++n) {
+        QString q;
+        do {
+            Random rng;
+            q = gen(rng, {n, u'.'}).Q;
+        } while (seen.contains(q) && ++calls < maxCalls);
+        seen.insert(q);
+    }
+    return int(seen.size());
+}
 
 } // namespace drillwick::test

@@ -1,0 +1,182 @@
+// The form every teaching page shares: its window, its Close button, the rule
+// that makes the button the default one, and one open window per page number.
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/module1.h"
+#include "teaching/help_page.h"
+
+using namespace drillwick;
+
+namespace {
+
+class HelpPageForm : public ::testing::Test {
+protected:
+    void SetUp() override { ResetModule1ForTest(); }
+    void TearDown() override
+    {
+        for (const PageDef& p : Pages())
+            if (HelpPage* open = OpenHelpWindow(p.number))
+                open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetModule1ForTest();
+    }
+};
+
+QPushButton* CloseButton(HelpPage* page)
+{
+    return page->control<QPushButton>(QStringLiteral("CButton"));
+}
+
+// The key as the pupil presses it: to the focused control, which passes on
+// what it does not handle.
+void PressKey(HelpPage* page, Qt::Key key)
+{
+    QWidget* target = page->focusWidget() ? page->focusWidget() : page;
+    QTest::keyClick(target, key);
+}
+
+TEST_F(HelpPageForm, EveryPageHasTheSameWindowAndCloseButton)
+{
+    ASSERT_FALSE(Pages().empty());
+    for (const PageDef& def : Pages()) {
+        SCOPED_TRACE(def.className);
+        HelpPage* page = HelpWindow(def.number);
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->isVisible()) << "the caller shows the page";
+        page->show();
+        EXPECT_EQ(page->windowTitle(), QStringLiteral("Drillwick"));
+        EXPECT_EQ(page->content()->size(), QSize(450, 428));
+        EXPECT_EQ(page->minimumSize(), page->maximumSize()) << "a page cannot be resized";
+        const Qt::WindowFlags flags = page->windowFlags();
+        EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+        const bool minMax = def.number == 103;
+        EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), minMax);
+        EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), minMax);
+
+        QPushButton* close = CloseButton(page);
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->geometry(), QRect(332, 404, 52, 18));
+        EXPECT_EQ(close->text(), QStringLiteral("Close"));
+        EXPECT_TRUE(close->property("Cancel").toBool());
+        page->close();
+    }
+}
+
+TEST_F(HelpPageForm, CloseIsTheDefaultButtonOnceASumHasBeenGiven)
+{
+    Module1.N = 0;
+    HelpPage* page = HelpWindow(1);
+    EXPECT_FALSE(CloseButton(page)->isDefault());
+    page->close();
+
+    Module1.N = 1;
+    page = HelpWindow(1);
+    EXPECT_TRUE(CloseButton(page)->isDefault());
+    page->close();
+}
+
+TEST_F(HelpPageForm, PagesAboveThirtyHaveNoDefaultButton)
+{
+    const PageDef* above = nullptr;
+    for (const PageDef& p : Pages())
+        if (p.number > 30) {
+            above = &p;
+            break;
+        }
+    if (!above)
+        GTEST_SKIP() << "no page above 30 is built yet";
+    Module1.N = 5;
+    HelpPage* page = HelpWindow(above->number);
+    EXPECT_FALSE(CloseButton(page)->isDefault());
+    PressKey(page, Qt::Key_Return);
+    EXPECT_EQ(OpenHelpWindow(above->number), page) << "Return does nothing without a default button";
+    page->close();
+}
+
+TEST_F(HelpPageForm, EscapeAlwaysClosesReturnOnlyWhenDefault)
+{
+    Module1.N = 0;
+    HelpPage* page = HelpWindow(1);
+    page->show();
+    PressKey(page, Qt::Key_Return);
+    EXPECT_EQ(OpenHelpWindow(1), page) << "no default button before the first sum";
+    PressKey(page, Qt::Key_Escape);
+    EXPECT_EQ(OpenHelpWindow(1), nullptr);
+
+    Module1.N = 3;
+    page = HelpWindow(1);
+    page->show();
+    PressKey(page, Qt::Key_Return);
+    EXPECT_EQ(OpenHelpWindow(1), nullptr);
+}
+
+TEST_F(HelpPageForm, OneWindowPerPageUntilItCloses)
+{
+    Module1.N = 0;
+    HelpPage* first = HelpWindow(1);
+    ASSERT_NE(first, nullptr);
+    first->show();
+    QObject* firstText = first->controls().value(1);
+    EXPECT_EQ(OpenHelpWindow(1), first);
+
+    // Asked again while open: the same window, not rebuilt and not reopened,
+    // so the rule that depends on N is not applied again.
+    Module1.N = 1;
+    EXPECT_EQ(HelpWindow(1), first);
+    EXPECT_EQ(first->controls().value(1), firstText);
+    EXPECT_FALSE(CloseButton(first)->isDefault());
+
+    // Another page number is a window of its own; closing one leaves the other.
+    HelpPage* other = HelpWindow(2);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, static_cast<HelpPage*>(first));
+    other->show();
+
+    QPointer<HelpPage> closed = first;
+    CloseButton(first)->click();
+    EXPECT_EQ(OpenHelpWindow(1), nullptr) << "forgotten the moment it closes";
+    EXPECT_EQ(OpenHelpWindow(2), other);
+    EXPECT_TRUE(other->isVisible());
+
+    HelpPage* fresh = HelpWindow(1);
+    EXPECT_NE(fresh, closed.data());
+    EXPECT_TRUE(CloseButton(fresh)->isDefault()) << "a new window runs its Open handler again";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull()) << "a closed page is discarded";
+}
+
+TEST_F(HelpPageForm, CodesWithoutAPageGiveNoWindow)
+{
+    for (int code : {0, 48, 100, -1, 106}) {
+        EXPECT_EQ(FindPage(code), nullptr) << code;
+        EXPECT_EQ(HelpWindow(code), nullptr) << code;
+        EXPECT_EQ(OpenHelpWindow(code), nullptr) << code;
+    }
+}
+
+TEST(WithDecimalSeparator, ReplacesOnlyPointsBetweenDigits)
+{
+    struct Case {
+        const char* text;
+        const char* decPt;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"12.5", ",", "12,5"},
+        {"Note: 3.", ",", "Note: 3."},
+        {"1.2.3", ",", "1,2,3"},
+        {"x 0.25 = .5", ",", "x 0,25 = .5"},
+        {"12.5", ".", "12.5"},
+        {"12.5", "", "12.5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithDecimalSeparator(QString::fromUtf8(c.text), QString::fromUtf8(c.decPt)),
+                  QString::fromUtf8(c.expected))
+            << c.text << " with \"" << c.decPt << "\"";
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+#include "practice/engine/answer_check.h"
+
+#include "app/module1.h"
+#include "generators/decimal_text.h"
+#include "generators/random.h"
+#include "practice/engine/run_control.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace drillwick {
+namespace {
+
+const std::array<const char*, 8> kRuleMessages = {
+    "No answer? Please key in your answer.",
+    "Error in answer - Too many '/' signs.",
+    "Error in answer - There must be a number before the '/' sign.",
+    "Error in answer - There must be a number in the numerator.",
+    "Error in answer - There must be a number between the '/' signs.",
+    "Error in answer - There must be a number after the '/' sign.",
+    "Error in answer - Too many negative signs.",
+    "Error in answer - The negative sign is at the wrong place.",
+};
+
+const std::array<const char*, 6> kRightMessages = {
+    "Congratulations! That's it!",
+    "Good! You've got it right!",
+    "Yes! That's the correct answer.",
+    "You're right!",
+    "You're absolutely right!",
+    "Your answer is correct!",
+};
+
+const std::array<const char*, 6> kWrongMessages = {
+    "Uh-oh. That's the wrong answer.",
+    "Oops! The answer is wrong.",
+    "No, that's not the correct answer.",
+    "Oh no! You've got it wrong.",
+    "Sorry, but your answer is wrong.",
+    "Check carefully! You didn't get it right.",
+};
+
+// Answers needed for the next award (or bomb): the step grows as more are held.
+int StepFor(int held)
+{
+    const int nq = Module1.NQ;
+    return held < 2 ? nq : held < 5 ? nq + 8 : nq + 15;
+}
+
+// One of six messages, each equally likely.
+QString PickMessage(const std::array<const char*, 6>& messages, Random& rng)
+{
+    const int k = std::clamp(1 + static_cast<int>(6 * rng.Number()), 1, 6);
+    return QString::fromUtf8(messages[static_cast<std::size_t>(k - 1)]);
+}
+
+// An award: returns the slot that changed.
+int Award()
+{
+    auto& m = Module1;
+    m.NQ1 = StepFor(m.NAwards);
+    m.Score2 += 1;
+    if (m.NQ1 <= 0 || m.Score2 % m.NQ1 != 0)
+        return 0;
+    m.Score2 = 0;
+    m.NAwards = std::min(m.NAwards + 1, 6);
+    // When bombs are held the award covers the first bomb's slot.
+    if (m.NBombs > 0)
+        m.NBombs -= 1;
+    return m.NAwards;
+}
+
+// A bomb: returns the slot that changed.
+int Bomb()
+{
+    auto& m = Module1;
+    m.NQ2 = StepFor(m.NBombs);
+    m.Wrong += 1;
+    if (m.NQ2 <= 0 || m.Wrong % m.NQ2 != 0)
+        return 0;
+    m.Wrong = 0;
+    m.NBombs = std::min(m.NBombs + 1, 6);
+    // The bomb takes the place of the latest award.
+    if (m.NAwards > 0)
+        return m.NAwards--;
+    return m.NBombs;
+}
+
+} // namespace
+
+std::optional<double> ReadDecimal(const QString& text, QChar decPt)
+{
+    std::string plain;
+    int digits = 0;
+    bool separator = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'-' && i == 0) {
+            plain += '-';
+        } else if (c == decPt && !separator) {
+            separator = true;
+            plain += '.';
+        } else if (c >= u'0' && c <= u'9') {
+            ++digits;
+            plain += static_cast<char>(c.unicode());
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    // Written out in full around the point (".5" as "0.5", "5." as "5.0"),
+    // so the reading does not depend on what the library accepts there.
+    if (const auto point = plain.find('.'); point != std::string::npos) {
+        if (point + 1 == plain.size())
+            plain += '0';
+        if (point == 0 || plain[point - 1] == '-')
+            plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(point), '0');
+    }
+    double value = 0.0;
+    const auto res = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (res.ec != std::errc{} || res.ptr != plain.data() + plain.size())
+        return std::nullopt;
+    return value;
+}
+
+TypedAnswer AnswerToSlashForm(const QString& typed, bool decimals, QChar decPt)
+{
+    TypedAnswer a;
+    a.Y1 = typed;
+    if (decimals) {
+        if (a.Y1.startsWith(decPt))
+            a.Y1.prepend(u'0');
+        const auto value = ReadDecimal(a.Y1, decPt);
+        a.number = value.has_value();
+        a.Y2 = a.number ? NumberText(*value, decPt) : a.Y1;
+        return a;
+    }
+    a.S = static_cast<int>(a.Y1.count(u'/'));
+    a.M = static_cast<int>(a.Y1.count(u'-'));
+    if (a.S == 1 && a.Y1.startsWith(u'-'))
+        a.Y2 = QStringLiteral("-/") + a.Y1.mid(1);
+    else if (a.S == 1)
+        a.Y2 = QStringLiteral("/") + a.Y1;
+    else
+        a.Y2 = a.Y1;
+    return a;
+}
+
+int BrokenAnswerRule(const TypedAnswer& a)
+{
+    const QString& y = a.Y1;
+    if (y.isEmpty())
+        return 1;
+    if (a.S > 2)
+        return 2;
+    if (a.S == 1 && y.startsWith(u'/'))
+        return 3;
+    if (a.S == 1 && y.startsWith(QStringLiteral("-/")))
+        return 4;
+    if (y.contains(QStringLiteral("//")))
+        return 5;
+    if (y.endsWith(u'/'))
+        return 6;
+    if (a.M > 1)
+        return 7;
+    if (a.M == 1 && !y.startsWith(u'-'))
+        return 8;
+    return 0;
+}
+
+QString AnswerRuleMessage(int rule)
+{
+    if (rule < 1 || rule > 8)
+        return {};
+    return QString::fromLatin1(kRuleMessages[static_cast<std::size_t>(rule - 1)]);
+}
+
+QString AwardSlotPicture(int slot)
+{
+    const int awards = Module1.NAwards;
+    if (slot <= awards)
+        return slot <= 2 ? QStringLiteral("star") : slot <= 5 ? QStringLiteral("Medal") : QStringLiteral("Cup");
+    if (slot <= awards + Module1.NBombs)
+        return QStringLiteral("bomb");
+    return QStringLiteral("Incol%1").arg(slot);
+}
+
+std::array<QString, 6> AwardRow()
+{
+    std::array<QString, 6> row;
+    for (int k = 1; k <= 6; ++k)
+        row[static_cast<std::size_t>(k - 1)] = AwardSlotPicture(k);
+    return row;
+}
+
+AnswerOutcome CheckAnswer(const QString& typed, LevelRow level)
+{
+    Random rng;
+    return CheckAnswer(typed, level, rng);
+}
+
+AnswerOutcome CheckAnswer(const QString& typed, LevelRow level, Random& messageRng)
+{
+    AnswerOutcome out;
+    // A sum is answered once; "OK" with none open changes nothing.
+    if (!SumOpen())
+        return out;
+
+    auto& m = Module1;
+    const int n = m.N;
+    const bool decimals = level == LevelRow::Decimals;
+    const TypedAnswer a = AnswerToSlashForm(typed, decimals, DecPtChar());
+    m.Y1 = a.Y1;
+    m.Y2 = a.Y2;
+
+    out.rule = BrokenAnswerRule(a);
+    if (out.rule != 0) {
+        out.verdict = AnswerVerdict::Refused;
+        out.message = AnswerRuleMessage(out.rule);
+        out.messageColour = AnswerColour::Error;
+        out.caretToEnd = out.rule != 1;
+        return out;
+    }
+
+    m.L = SheetTypeLabel(level, m.Level);
+    m.Instruct = SheetInstruction(level, m.Level);
+    out.showContinue = m.flag2 == 0;
+
+    const bool right = a.number && m.Y2 == m.An1[n];
+    if (right) {
+        if (m.HelpUse == 1) {
+            m.Helpmarks += 1;
+            m.Indicator[n] = QStringLiteral(" H");
+        }
+        m.RorW[n] = QStringLiteral("correct.");
+        m.Tick[n] = m.Tik;
+        m.Score += 1;
+        out.changedSlot = Award();
+    } else {
+        m.RorW[n] = QStringLiteral("wrong.");
+        m.Tick[n] = m.Cros;
+        out.changedSlot = Bomb();
+    }
+    if (out.changedSlot != 0)
+        out.slotPicture = AwardSlotPicture(out.changedSlot);
+
+    m.SBoard = m.Score * 10 - m.Helpmarks;
+    m.score1 = std::round(static_cast<double>(m.SBoard) / (n * 10.0) * 1000.0) / 10.0;
+    out.scoreText = QString::number(m.SBoard);
+    out.scoreColour = m.score1 >= 50 ? AnswerColour::ScoreGood : AnswerColour::ScoreLow;
+
+    m.YA[n] = decimals ? m.Y1 : m.Y2;
+
+    if (right) {
+        m.RW = PickMessage(kRightMessages, messageRng);
+        out.verdict = AnswerVerdict::Right;
+        out.messageColour = AnswerColour::Right;
+    } else {
+        m.RW = PickMessage(kWrongMessages, messageRng);
+        out.verdict = AnswerVerdict::Wrong;
+        out.messageColour = AnswerColour::Wrong;
+        out.correctAnswer = m.An1[n];
+    }
+    out.message = m.RW;
+
+    m.TotalSec += m.s1;
+    out.pupilAnswer = m.YA[n];
+    return out;
+}
+
+} // namespace drillwick

@@ -1,0 +1,91 @@
+#pragma once
+#include "practice/engine/levels.h"
+
+#include <QChar>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace drillwick {
+
+class Random;
+
+// Checking a typed answer, recording the result of the sum and keeping the
+// marks, score, awards and bombs. All state is Module1's.
+
+// Colours as &hRRGGBB.
+namespace AnswerColour {
+inline constexpr unsigned Error = 0xFF0000;      // a broken form rule
+inline constexpr unsigned Right = 0x1400C8;      // the message after a right answer
+inline constexpr unsigned Wrong = 0xC80019;      // the message after a wrong answer
+inline constexpr unsigned ScoreGood = 0x0000FF;  // the marks at 50 percent or more
+inline constexpr unsigned ScoreLow = 0xFF0000;   // below 50 percent
+} // namespace AnswerColour
+
+// A typed answer in the form it is compared in.
+struct TypedAnswer {
+    QString Y1;          // as typed; under "Decimals" a leading separator gets a "0" before it
+    QString Y2;          // slash form; under "Decimals" the number written with NumberText
+    int S = 0;           // "/" characters (counted outside "Decimals" only)
+    int M = 0;           // "-" characters (counted outside "Decimals" only)
+    bool number = true;  // under "Decimals": Y1 is a number; a text that is not
+                         // (a lone "-", "5-3") keeps Y2 = Y1 and is never right
+};
+
+// Exactly one "/" gets a "/" in front, behind a leading "-" (3/4 to /3/4,
+// -3/4 to -/3/4); no "/" or two or more leave the text as it is. Under
+// "Decimals" the text is read as a number in decPt and written back with
+// NumberText (.5, 0.5 and 0.50 all give 0.5).
+TypedAnswer AnswerToSlashForm(const QString& typed, bool decimals, QChar decPt);
+
+// A decimal number as a pupil types it: an optional "-", digits with at most
+// one decPt, at least one digit. None for anything else.
+std::optional<double> ReadDecimal(const QString& text, QChar decPt);
+
+// The first of the eight form rules the answer breaks (1 to 8), or 0.
+int BrokenAnswerRule(const TypedAnswer& answer);
+// The message of rule 1 to 8.
+QString AnswerRuleMessage(int rule);
+
+// The picture of award-row slot 1 to 6 for the awards and bombs held: the
+// awards first ("star", "star", "Medal", "Medal", "Medal", "Cup"), then the
+// bombs ("bomb"), then the empty slots ("Incol4" ...).
+QString AwardSlotPicture(int slot);
+std::array<QString, 6> AwardRow();
+
+enum class AnswerVerdict {
+    NoSumOpen,  // no sum waits for an answer: nothing was read or changed
+    Refused,    // the text breaks a form rule; the sum stays open
+    Right,
+    Wrong,
+};
+
+// What the window shows after "OK".
+struct AnswerOutcome {
+    AnswerVerdict verdict = AnswerVerdict::NoSumOpen;
+    int rule = 0;               // Refused: the rule broken, 1 to 8
+    QString message;            // the feedback line: the rule's message, or Module1.RW
+    unsigned messageColour = 0;
+    bool caretToEnd = false;    // Refused: put the caret at the end (rules 2 to 8)
+
+    // Right or Wrong: the sum is closed ("OK" hidden, the field disabled and
+    // hidden, "Print  Report" and "Quit" shown).
+    bool showContinue = false;  // "Continue" is shown (no report printed yet)
+    QString scoreText;          // the scoreboard: the marks, Module1.SBoard
+    unsigned scoreColour = 0;
+    int changedSlot = 0;        // the award-row slot (1 to 6) whose picture changed, or 0
+    QString slotPicture;        // and its new picture's name, as AwardSlotPicture gives
+    QString correctAnswer;      // Wrong: Module1.An1(N), shown beside "The correct answer is"
+    QString pupilAnswer;        // drawn where the field was: Y2, or Y1 under "Decimals"
+};
+
+// "OK" for the sum on screen (Module1.N): reads the typed text, sets Y1 and
+// Y2, tests the form rules and, for a well-formed answer, records the result
+// (YA, RorW, Tick, Indicator at N) once, updates Score, Helpmarks, SBoard,
+// score1, the award and bomb counters, L, Instruct, RW and TotalSec. The
+// message is chosen with messageRng.Number() (a new Random when not given).
+AnswerOutcome CheckAnswer(const QString& typed, LevelRow level);
+AnswerOutcome CheckAnswer(const QString& typed, LevelRow level, Random& messageRng);
+
+} // namespace drillwick

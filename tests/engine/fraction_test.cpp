@@ -79,7 +79,7 @@ TEST(SlashForm, OperatorTextsAreExact)
 
 TEST(SlashForm, JoinedTextsMatchTheEvaluatorsReading)
 {
-    // Sum texts put together from the shared pieces read back to the right value.
+    // Sum texts put together from the shared texts read back to the right value.
     const QString a = OperandText(3, 1, 2), b = OperandText(0, 2, 3), c = OperandText(2, 1, 4);
     const QString bracketed = SumText::Open + a + SumText::Plus + b + SumText::CloseTimes + c;
     EXPECT_EQ(bracketed, "(3/1/2 + /2/3) x 2/1/4");

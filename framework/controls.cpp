@@ -78,6 +78,17 @@ void StaticText::setMultiline(bool on)
     relayout();
 }
 
+void StaticText::setLineSpacing(qreal px)
+{
+    lineSpacing_ = px;
+    relayout();
+}
+
+qreal StaticText::lineSpacing() const
+{
+    return lineSpacing_ > 0 ? lineSpacing_ : QFontMetricsF(font_).lineSpacing();
+}
+
 std::vector<StaticText::Laid> StaticText::layoutLines() const
 {
     std::vector<Laid> out;
@@ -126,7 +137,10 @@ void StaticText::relayout()
     }
     shift_ = static_cast<int>(std::ceil(-lo));
     const int w = static_cast<int>(std::ceil(hi)) + shift_ + 1;
-    const int h = std::max(box_.height(), static_cast<int>(std::ceil(lines.size() * fm.lineSpacing())) + 1);
+    const qreal step = lineSpacing();
+    const qreal textHeight = lineSpacing_ > 0 ? (static_cast<qreal>(lines.size()) - 1) * step + fm.ascent() + fm.descent()
+                                              : static_cast<qreal>(lines.size()) * step;
+    const int h = std::max(box_.height(), static_cast<int>(std::ceil(textHeight)) + 1);
     setGeometry(box_.left() - shift_, box_.top(), w, h);
     update();
 }
@@ -137,6 +151,7 @@ void StaticText::paintEvent(QPaintEvent*)
     p.setFont(font_);
     p.setPen(color_);
     const QFontMetricsF fm(font_);
+    const qreal step = lineSpacing();
     qreal baseline = fm.ascent();
     for (const Laid& l : layoutLines()) {
         const qreal x = l.x + shift_;
@@ -147,7 +162,7 @@ void StaticText::paintEvent(QPaintEvent*)
             const qreal y = baseline + std::max<qreal>(1.0, fm.underlinePos());
             p.fillRect(QRectF(x, y, l.width, std::max<qreal>(1.0, fm.lineWidth())), color_);
         }
-        baseline += fm.lineSpacing();
+        baseline += step;
     }
 }
 

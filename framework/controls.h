@@ -39,6 +39,11 @@ public:
     Align alignment() const { return align_; }
     void setMultiline(bool on);
     bool multiline() const { return multiline_; }
+    // Distance in pixels from one line's baseline to the next; 0 (the default)
+    // uses the font's own. For texts whose empty lines must match the gaps a
+    // design leaves for the controls set on them.
+    void setLineSpacing(qreal px);
+    qreal lineSpacing() const;
 
 signals:
     void mouseEntered();
@@ -69,6 +74,7 @@ private:
     bool underline_ = false;
     Align align_ = AlignLeft;
     bool multiline_ = false;
+    qreal lineSpacing_ = 0;
     int shift_ = 0;  // how far the widget starts left of the box
 };
 

@@ -1,0 +1,97 @@
+// Teaching page 17: subtracting two mixed numbers.
+#include "teaching/help_page.h"
+
+namespace {
+using namespace drillwick::page;
+
+constexpr drillwick::ControlDesign rows[] = {
+    Close(),
+
+    // Example 1: 12 2/3 – 9 1/2
+    T("StaticText1",     21,    6,  100,  20, "Example 1",                       "B S"),
+    T("StaticText2",     27,   38,   65,  19, "Evaluate:",                       "B", Blue),
+    T("StaticText22",   100,   29,   20,  15, "2",                               "B U C", Blue),
+    T("StaticText23",   100,   41,   20,  15, "3",                               "B C", Blue),
+    T("StaticText15",   121,   93,   23,  12, "= ",                              "B"),
+    T("StaticText16",   134,   89,   27,  16, "1",                               "B U C"),
+    T("StaticText17",   137,  101,   20,  15, "6",                               "B C"),
+    T("StaticText38",   170,   92,  100,  20, "(Answer)",                        "S"),
+    T("StaticText3",    136,   29,   20,  15, "1",                               "B U C", Blue),
+    T("StaticText4",    136,   41,   20,  15, "2",                               "B C", Blue),
+    T("StaticText5",    121,   34,   17,  12, "–",                               "B", Blue),
+    T("StaticText73",    88,   33,   20,  15, "12",                              "14 B C", Blue),
+    T("StaticText10",   128,   33,   20,  15, "9",                               "14 B C", Blue),
+    T("StaticText11",    40,   58,   20,  15, "2",                               "B U C"),
+    T("StaticText12",    40,   70,   20,  15, "3",                               "B C"),
+    T("StaticText18",    86,   58,   20,  15, "1",                               "B U C"),
+    T("StaticText19",    86,   70,   20,  15, "2",                               "B C"),
+    T("StaticText20",    74,   63,   17,  12, "–",                               "B"),
+    T("StaticText21",    29,   62,   20,  15, "12",                              "14 B C"),
+    T("StaticText24",    79,   62,   20,  15, "9",                               "14 B C"),
+    T("StaticText25",   120,   63,   23,  12, "= ",                              "B"),
+    T("StaticText71",    56,   58,   19,  17, "x 2",                             "10 B", Blue),
+    T("StaticText26",    56,   71,   19,  17, "x 2",                             "10 B", Blue),
+    T("StaticText27",   134,   62,   63,  15, "(12 – 9) +",                      "14 B"),
+    T("StaticText28",   200,   61,   20,  15, "(",                               "14 B"),
+    T("StaticText31",   199,   58,   39,  15, "4 - 3",                           "B U C"),
+    T("StaticText32",   207,   71,   20,  15, "6",                               "B C"),
+    T("StaticText29",   232,   61,   20,  15, ")",                               "14 B"),
+    T("StaticText6",    129,   93,   20,  15, "3",                               "14 B C"),
+    T("StaticText7",    275,   64,  147,  19, "[LCM of 3 and 2 is 6.]",          "", Blue),
+
+    // the rule, then example 1's task-line hint, then Example 2: 11 1/4 – 4/5, one whole
+    // converted into twentieths (example 1's "x 3" is created among its texts)
+    L("Line1",         21,  129,  430,  129),
+    T("StaticText8",    275,   33,  147,  28, "[Subtract whole numbers and fractions separately.]", "", Blue),
+    T("StaticText13",    21,  135,  100,  20, "Example 2",                       "B S"),
+    T("StaticText14",    27,  167,   65,  19, "Evaluate:",                       "B", Blue),
+    T("StaticText30",    98,  158,   20,  15, "1",                               "B U C", Blue),
+    T("StaticText33",    98,  170,   20,  15, "4",                               "B C", Blue),
+    T("StaticText37",   184,  254,  100,  20, "(Answer)",                        "S"),
+    T("StaticText39",   122,  158,   20,  15, "4",                               "B U C", Blue),
+    T("StaticText40",   122,  170,   20,  15, "5",                               "B C", Blue),
+    T("StaticText41",   117,  163,   17,  12, "–",                               "B", Blue),
+    T("StaticText42",    88,  162,   20,  15, "11",                              "14 B C", Blue),
+    T("StaticText44",    40,  191,   20,  15, "1",                               "B U C"),
+    T("StaticText45",    39,  203,   20,  15, "4",                               "B C"),
+    T("StaticText46",    78,  191,   20,  15, "4",                               "B U C"),
+    T("StaticText47",    78,  203,   20,  15, "5",                               "B C"),
+    T("StaticText48",    73,  196,   17,  12, "–",                               "B"),
+    T("StaticText49",    29,  195,   20,  15, "11",                              "14 B C"),
+    T("StaticText51",   118,  196,   23,  12, "= ",                              "B"),
+    T("StaticText52",    93,  191,   19,  17, "x 4",                             "10 B", Blue),
+    T("StaticText53",    93,  204,   19,  17, "x 4",                             "10 B", Blue),
+    T("StaticText54",   132,  195,   17,  14, "11",                              "14 B"),
+    T("StaticText55",   168,  194,   20,  15, "–",                               "14 B"),
+    T("StaticText56",   174,  191,   29,  15, "16",                              "B U C"),
+    T("StaticText57",   180,  203,   20,  15, "20",                              "B C"),
+    T("StaticText60",   275,  197,  147,  19, "[LCM of 4 and 5 is 20.]",         "", Blue),
+    T("StaticText72",   119,  257,   23,  12, "= ",                              "B"),
+    T("StaticText74",   143,  253,   27,  16, " 9 ",                             "B U C"),
+    T("StaticText75",   147,  265,   20,  15, "20",                              "B C"),
+    T("StaticText76",   125,  257,   32,  15, "10",                              "14 B C"),
+    T("StaticText85",   275,  214,  157,  32, "[Convert 1 whole to 20 parts and add to 5.]", "", Blue),
+    T("StaticText77",   101,   60,   19,  17, "x 3",                             "10 B", Blue),
+    T("StaticText78",   101,   71,   19,  17, "x 3",                             "10 B", Blue),
+    T("StaticText43",    55,  192,   19,  17, "x 5",                             "10 B", Blue),
+    T("StaticText50",    55,  204,   19,  17, "x 5",                             "10 B", Blue),
+    T("StaticText66",   144,  191,   20,  15, " 5 ",                             "B U C"),
+    T("StaticText67",   144,  203,   20,  15, "20",                              "B C"),
+    T("StaticText58",   118,  226,   23,  12, "= ",                              "B"),
+    T("StaticText61",   132,  225,   17,  14, "10",                              "14 B"),
+    T("StaticText68",   169,  224,   20,  15, "–",                               "14 B"),
+    T("StaticText69",   174,  221,   29,  15, "16",                              "B U C"),
+    T("StaticText70",   180,  233,   20,  15, "20",                              "B C"),
+    T("StaticText81",   146,  221,   20,  15, "25",                              "B U C"),
+    T("StaticText82",   146,  233,   20,  15, "20",                              "B C"),
+
+    // the small fractions 5/20 and 25/20 lie over the gaps of this hint, so come after it
+    T("StaticText125",  274,  244,  114,  28, "[11     = 10    .]",              "", Blue),
+    T("StaticText128",  290,  249,   28,  17, "20",                              "10", Blue),
+    T("StaticText130",  331,  249,   28,  17, "20",                              "10", Blue),
+    T("StaticText126",  290,  239,   28,  17, " 5 ",                             "10 U", Blue),
+    T("StaticText129",  331,  239,   28,  17, "25",                              "10 U", Blue),
+};
+} // namespace
+
+DRILLWICK_PAGE(17, "HelpWindow17", rows)

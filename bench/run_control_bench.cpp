@@ -1,5 +1,5 @@
 // A whole run of 200 sums through the run control, each answered with its
-// correct answer, for every level and type this build has. Aim: well under
+// correct answer, for every level and type. Aim: well under
 // 5 ms a run, the last sums of "Basic" type 3 included.
 
 #include "app/module1.h"
@@ -33,8 +33,6 @@ const bool registered = [] {
     for (int row = 0; row < LevelCount; ++row)
         for (int type = 1; type <= 3; ++type) {
             const auto level = static_cast<LevelRow>(row);
-            if (!FindDispatch(level, type))
-                continue;
             const std::string name = "RunOf200Sums/" + LevelName(level).toStdString() + "/" + std::to_string(type);
             benchmark::RegisterBenchmark(name.c_str(), WholeRun, level, type)->Unit(benchmark::kMillisecond);
         }

@@ -4,21 +4,11 @@
 #include "generators/random.h"
 #include "practice/engine/clock.h"
 
+#include "generators/advanced.h"
+#include "generators/average.h"
 #include "generators/basic.h"
 #include "generators/decimals.h"
-// A level whose generators are not in the tree yet simply has no rules.
-#if __has_include("generators/advanced.h")
-#include "generators/advanced.h"
-#define DRILLWICK_HAS_ADVANCED 1
-#endif
-#if __has_include("generators/average.h")
-#include "generators/average.h"
-#define DRILLWICK_HAS_AVERAGE 1
-#endif
-#if __has_include("generators/easy.h")
 #include "generators/easy.h"
-#define DRILLWICK_HAS_EASY 1
-#endif
 
 namespace drillwick {
 namespace {
@@ -26,7 +16,6 @@ namespace {
 // Names each generator by its own name, so a reader searching for one finds it here.
 #define GEN(f) GeneratorRef{#f, &f}
 
-#ifdef DRILLWICK_HAS_ADVANCED
 constexpr DispatchBand kAdvanced1[] = {{1, GEN(AdvanceAdd)}, {2, GEN(AdvanceSubtr)}};
 constexpr DispatchBand kAdvanced2[] = {{1, GEN(AdvanceMulti)}, {2, GEN(AdvanceDivide)}};
 constexpr DispatchBand kAdvanced3[] = {
@@ -34,25 +23,20 @@ constexpr DispatchBand kAdvanced3[] = {
     {4, GEN(AdvanceDivide)},    {9, GEN(AdvMiscMultiAdd)},  {14, GEN(AdvMiscMultiSub)},
     {19, GEN(AdvMiscDivAdd)},   {25, GEN(AdvMiscDivSub)},
 };
-#endif
 
-#ifdef DRILLWICK_HAS_AVERAGE
 constexpr DispatchBand kAverage1[] = {{1, GEN(AddSubtract1)}, {3, GEN(AddSubtract2)}};
 constexpr DispatchBand kAverage2[] = {{1, GEN(MultiDivide1)}, {3, GEN(MultiDivide2)}};
 constexpr DispatchBand kAverage3[] = {
     {1, GEN(AddSubtract1)}, {3, GEN(AddSubtract2)},   {4, GEN(MultiDivide1)},   {6, GEN(MultiDivide2)},
     {10, GEN(MiscMultiply)}, {14, GEN(MiscDivide)}, {18, GEN(MiscBracketAdd)}, {22, GEN(MiscBracketSubt)},
 };
-#endif
 
-#ifdef DRILLWICK_HAS_EASY
 constexpr DispatchBand kEasy1[] = {{1, GEN(EzAddSubtract1)}, {3, GEN(EzAddSubtract2)}};
 constexpr DispatchBand kEasy2[] = {{1, GEN(EzMultiDivide1)}, {3, GEN(EzMultiDivide2)}};
 constexpr DispatchBand kEasy3[] = {
     {1, GEN(EzAddSubtract1)}, {3, GEN(EzAddSubtract2)}, {4, GEN(EzMultiDivide1)},
     {6, GEN(EzMultiDivide2)}, {10, GEN(EzMiscMultiply)}, {15, GEN(EzMiscDivide)},
 };
-#endif
 
 constexpr DispatchBand kBasic1[] = {{1, GEN(EquivalentFractions)}};
 constexpr DispatchBand kBasic2[] = {{1, GEN(ToMixedNos)}};
@@ -67,23 +51,11 @@ constexpr DispatchBand kDecimals3[] = {
 
 #undef GEN
 
-// By level row, then type 1 to 3; an empty rule (no bands) is a level not built.
+// By level row, then type 1 to 3.
 const DispatchRule kRules[LevelCount][3] = {
-#ifdef DRILLWICK_HAS_ADVANCED
     {{false, kAdvanced1}, {false, kAdvanced2}, {false, kAdvanced3}},
-#else
-    {},
-#endif
-#ifdef DRILLWICK_HAS_AVERAGE
     {{true, kAverage1}, {true, kAverage2}, {false, kAverage3}},
-#else
-    {},
-#endif
-#ifdef DRILLWICK_HAS_EASY
     {{true, kEasy1}, {true, kEasy2}, {false, kEasy3}},
-#else
-    {},
-#endif
     {{false, kBasic1}, {false, kBasic2}, {false, kBasic3}},
     {{false, kDecimals1}, {false, kDecimals2}, {false, kDecimals3}},
 };
@@ -103,8 +75,7 @@ const DispatchRule* FindDispatch(LevelRow level, int type)
     const int row = static_cast<int>(level);
     if (row < 0 || row >= LevelCount || type < 1 || type > 3)
         return nullptr;
-    const DispatchRule& rule = kRules[row][type - 1];
-    return rule.bands.empty() ? nullptr : &rule;
+    return &kRules[row][type - 1];
 }
 
 const GeneratorRef& ChooseGenerator(const DispatchRule& rule, int N, Random& press)

@@ -40,8 +40,7 @@ struct DispatchRule {
     std::span<const DispatchBand> bands;
 };
 
-// The rule of a level and type 1 to 3, or none when the type is out of range
-// or the level's generators are not part of this build.
+// The rule of a level and type 1 to 3; none for any other type.
 const DispatchRule* FindDispatch(LevelRow level, int type);
 
 // One try's choice of generator for sum number N, drawing from the press's

@@ -61,20 +61,18 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
     return out;
 }
 
-// Every level and type whose generators this build has.
-std::vector<std::pair<LevelRow, int>> BuiltLevelTypes()
+std::vector<std::pair<LevelRow, int>> AllLevelTypes()
 {
     std::vector<std::pair<LevelRow, int>> out;
     for (int row = 0; row < LevelCount; ++row)
         for (int type = 1; type <= 3; ++type)
-            if (FindDispatch(static_cast<LevelRow>(row), type))
-                out.emplace_back(static_cast<LevelRow>(row), type);
+            out.emplace_back(static_cast<LevelRow>(row), type);
     return out;
 }
 
 } // namespace
 
-TEST(Dispatch, DrawBandsOfEveryBuiltLevel)
+TEST(Dispatch, DrawBandsOfEveryLevel)
 {
     struct Case {
         LevelRow level;
@@ -106,8 +104,7 @@ TEST(Dispatch, DrawBandsOfEveryBuiltLevel)
     };
     for (const Case& c : cases) {
         const DispatchRule* rule = FindDispatch(c.level, c.type);
-        if (!rule)
-            continue;  // that level's generators are not in this build
+        ASSERT_NE(rule, nullptr);
         SCOPED_TRACE(LevelName(c.level).toStdString() + " type " + std::to_string(c.type));
         EXPECT_EQ(ChoicesByDraw(*rule, 10), c.byDraw);
     }
@@ -132,8 +129,7 @@ TEST(Dispatch, FirstThreeSumsOfAverageAndEasyAdditionAndMultiplicationAreSimple)
         {LevelRow::Average, 1}, {LevelRow::Average, 2}, {LevelRow::Easy, 1}, {LevelRow::Easy, 2}};
     for (const auto& [level, type] : simpleFirst) {
         const DispatchRule* rule = FindDispatch(level, type);
-        if (!rule)
-            continue;
+        ASSERT_NE(rule, nullptr);
         const std::string first = rule->bands.front().generator.name;
         for (int n = 1; n <= 3; ++n) {
             ScriptedRandom press{};  // no draw for the first three sums
@@ -143,11 +139,12 @@ TEST(Dispatch, FirstThreeSumsOfAverageAndEasyAdditionAndMultiplicationAreSimple)
         EXPECT_NE(NameOf(ChooseGenerator(*rule, 4, fourth)), first);
     }
     // Miscellaneous draws from the first sum on.
-    for (LevelRow level : {LevelRow::Average, LevelRow::Easy, LevelRow::Advanced})
-        if (const DispatchRule* rule = FindDispatch(level, 3)) {
-            ScriptedRandom press{rule->bands.back().upTo};
-            EXPECT_EQ(NameOf(ChooseGenerator(*rule, 1, press)), rule->bands.back().generator.name);
-        }
+    for (LevelRow level : {LevelRow::Average, LevelRow::Easy, LevelRow::Advanced}) {
+        const DispatchRule* rule = FindDispatch(level, 3);
+        ASSERT_NE(rule, nullptr);
+        ScriptedRandom press{rule->bands.back().upTo};
+        EXPECT_EQ(NameOf(ChooseGenerator(*rule, 1, press)), rule->bands.back().generator.name);
+    }
 }
 
 TEST(Dispatch, AwardStepsAndUnknownTypes)
@@ -161,11 +158,9 @@ TEST(Dispatch, AwardStepsAndUnknownTypes)
     EXPECT_EQ(FindDispatch(LevelRow::Basic, 4), nullptr);
 }
 
-TEST_F(RunControl, TwoHundredSumsOfEveryBuiltLevelThenRefused)
+TEST_F(RunControl, TwoHundredSumsOfEveryLevelThenRefused)
 {
-    const auto built = BuiltLevelTypes();
-    ASSERT_FALSE(built.empty());
-    for (const auto& [level, type] : built) {
+    for (const auto& [level, type] : AllLevelTypes()) {
         SCOPED_TRACE(LevelName(level).toStdString() + " type " + std::to_string(type));
         SetUp();
         Module1.Level = type;

@@ -53,10 +53,6 @@ int main(int argc, char** argv)
     if (!level || !ReadNumber(argv[2], type) || type < 1 || type > 3 || !ReadNumber(argv[3], runs) ||
         (argc == 5 && !ReadNumber(argv[4], seed)))
         return Usage(argv[0]);
-    if (!FindDispatch(*level, static_cast<int>(type))) {
-        std::fprintf(stderr, "%s: the sums of %s are not part of this build\n", argv[0], argv[1]);
-        return 2;
-    }
     if (argc == 5)
         Random::SeedAll(seed);
 

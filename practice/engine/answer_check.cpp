@@ -56,15 +56,24 @@ QString PickMessage(const std::array<const char*, 6>& messages, Random& rng)
     return QString::fromUtf8(messages[static_cast<std::size_t>(k - 1)]);
 }
 
-// An award: returns the slot that changed.
+// Counts one more answer towards the next award (or bomb), whose step is
+// worked out afresh from those held; true when this answer earns it.
+bool EarnsNext(int& counter, int& step, int held)
+{
+    step = StepFor(held);
+    counter += 1;
+    if (step <= 0 || counter % step != 0)
+        return false;
+    counter = 0;
+    return true;
+}
+
+// A right answer: returns the award-row slot that changed, or 0.
 int Award()
 {
     auto& m = Module1;
-    m.NQ1 = StepFor(m.NAwards);
-    m.Score2 += 1;
-    if (m.NQ1 <= 0 || m.Score2 % m.NQ1 != 0)
+    if (!EarnsNext(m.Score2, m.NQ1, m.NAwards))
         return 0;
-    m.Score2 = 0;
     m.NAwards = std::min(m.NAwards + 1, 6);
     // When bombs are held the award covers the first bomb's slot.
     if (m.NBombs > 0)
@@ -72,15 +81,12 @@ int Award()
     return m.NAwards;
 }
 
-// A bomb: returns the slot that changed.
+// A wrong answer: returns the award-row slot that changed, or 0.
 int Bomb()
 {
     auto& m = Module1;
-    m.NQ2 = StepFor(m.NBombs);
-    m.Wrong += 1;
-    if (m.NQ2 <= 0 || m.Wrong % m.NQ2 != 0)
+    if (!EarnsNext(m.Wrong, m.NQ2, m.NBombs))
         return 0;
-    m.Wrong = 0;
     m.NBombs = std::min(m.NBombs + 1, 6);
     // The bomb takes the place of the latest award.
     if (m.NAwards > 0)

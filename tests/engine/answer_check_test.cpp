@@ -3,6 +3,8 @@
 #include "practice/engine/answer_check.h"
 #include "practice/engine/run_control.h"
 
+#include "run_state.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -25,17 +27,13 @@ private:
 };
 
 // A run state with sums set up by hand, answered one by one.
-class Scoring : public ::testing::Test {
+class Scoring : public drillwick::test::FreshRun {
 protected:
     void SetUp() override
     {
-        ResetModule1ForTest();
-        Module1.DecPt = QStringLiteral(".");
-        Module1.Tik = QStringLiteral("√");
-        Module1.Cros = QStringLiteral("X");
+        FreshRun::SetUp();
         Module1.Level = 1;
     }
-    void TearDown() override { ResetModule1ForTest(); }
 
     // Opens the next sum with the given correct answer and award step.
     void Open(const QString& an1 = QStringLiteral("/1/2"), int nq = 12)

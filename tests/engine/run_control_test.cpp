@@ -3,6 +3,7 @@
 #include "practice/engine/clock.h"
 #include "practice/engine/run_control.h"
 
+#include "run_state.h"
 #include "scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -19,17 +20,7 @@ using drillwick::test::ScriptedRandom;
 
 namespace {
 
-class RunControl : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetModule1ForTest();
-        Module1.DecPt = QStringLiteral(".");
-        Module1.Tik = QStringLiteral("√");
-        Module1.Cros = QStringLiteral("X");
-    }
-    void TearDown() override { ResetModule1ForTest(); }
-};
+using RunControl = drillwick::test::FreshRun;
 
 std::string NameOf(const GeneratorRef& g)
 {

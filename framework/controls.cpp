@@ -84,9 +84,20 @@ void StaticText::setLineSpacing(qreal px)
     relayout();
 }
 
+// The designs were laid out with the metrics of a 72-dpi screen, where a text
+// of size s stands about 0.77 s above its baseline and lines are about 1.1 s
+// apart. The metric-compatible fonts here have the same widths but report a
+// taller ascent and line spacing; using the designs' own vertical metrics keeps
+// texts level with the lines and strokes drawn next to them, and wrapped texts
+// inside their boxes.
 qreal StaticText::lineSpacing() const
 {
-    return lineSpacing_ > 0 ? lineSpacing_ : QFontMetricsF(font_).lineSpacing();
+    return lineSpacing_ > 0 ? lineSpacing_ : std::round(font_.pixelSize() * 1.1);
+}
+
+qreal StaticText::ascent() const
+{
+    return std::round(font_.pixelSize() * 0.77);
 }
 
 std::vector<StaticText::Laid> StaticText::layoutLines() const
@@ -138,8 +149,7 @@ void StaticText::relayout()
     shift_ = static_cast<int>(std::ceil(-lo));
     const int w = static_cast<int>(std::ceil(hi)) + shift_ + 1;
     const qreal step = lineSpacing();
-    const qreal textHeight = lineSpacing_ > 0 ? (static_cast<qreal>(lines.size()) - 1) * step + fm.ascent() + fm.descent()
-                                              : static_cast<qreal>(lines.size()) * step;
+    const qreal textHeight = (static_cast<qreal>(lines.size()) - 1) * step + ascent() + fm.descent();
     const int h = std::max(box_.height(), static_cast<int>(std::ceil(textHeight)) + 1);
     setGeometry(box_.left() - shift_, box_.top(), w, h);
     update();
@@ -152,7 +162,7 @@ void StaticText::paintEvent(QPaintEvent*)
     p.setPen(color_);
     const QFontMetricsF fm(font_);
     const qreal step = lineSpacing();
-    qreal baseline = fm.ascent();
+    qreal baseline = ascent();
     for (const Laid& l : layoutLines()) {
         const qreal x = l.x + shift_;
         p.drawText(QPointF(x, baseline), l.text);

@@ -44,6 +44,8 @@ public:
     // design leaves for the controls set on them.
     void setLineSpacing(qreal px);
     qreal lineSpacing() const;
+    // Distance from the top of the box to the first baseline.
+    qreal ascent() const;
 
 signals:
     void mouseEntered();

@@ -73,6 +73,12 @@ void HelpPage::BuildDesign()
 
 void HelpPage::ConnectHandlers()
 {
+    // Page texts handle no mouse events, and a note laid over the Close button
+    // must not keep it from being clicked: the button stays on top.
+    for (QObject* c : controls())
+        if (auto* t = qobject_cast<StaticText*>(c))
+            t->setAttribute(Qt::WA_TransparentForMouseEvents);
+    control<QPushButton>(QStringLiteral("CButton"))->raise();
     on<QPushButton>(QStringLiteral("CButton"), &QPushButton::clicked, [this] { CButton_Action(); });
 }
 

@@ -12,6 +12,10 @@ public:
     Menu();
     QAction* item(const char* name) const;
 
+    // Each item's AutoEnable flag: true for an item that is always enabled,
+    // false for one that only the application's menu enabling turns on.
+    static constexpr const char* AutoEnableProperty = "AutoEnable";
+
 private:
     void Untitled1();
     void Untitled2();

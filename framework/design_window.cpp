@@ -7,6 +7,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -20,15 +22,25 @@ QString Key(const QString& name, int index)
 {
     return index == NoIndex ? name : name + u'(' + QString::number(index) + u')';
 }
+
+// Every window, in the order of creation: the order in which a quit asks them.
+QList<DesignWindow*>& AllWindows()
+{
+    static QList<DesignWindow*> windows;
+    return windows;
+}
 } // namespace
 
 DesignWindow::DesignWindow(QWidget* parent) : QMainWindow(parent), content_(new QWidget(this))
 {
     setCentralWidget(content_);
+    content_->installEventFilter(this);
+    AllWindows().push_back(this);
 }
 
 DesignWindow::~DesignWindow()
 {
+    AllWindows().removeOne(this);
     if (slot_ && *slot_ == this)
         *slot_ = nullptr;
 }
@@ -214,12 +226,31 @@ void DesignWindow::closeEvent(QCloseEvent* e)
         return;
     }
     e->accept();
+    Guard([this] { Event_Close(); });
     // Forget the instance now, not when Qt deletes the window later, so the
     // next use of the class builds a fresh one.
     if (slot_ && *slot_ == this)
         *slot_ = nullptr;
     slot_ = nullptr;
     deleteLater();
+}
+
+void DesignWindow::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint p = content_->mapFrom(this, e->position().toPoint());
+    bool handled = false;
+    Guard([&] { handled = Event_MouseDown(p.x(), p.y()); });
+    if (!handled)
+        QMainWindow::mousePressEvent(e);
+}
+
+bool DesignWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == content_ && e->type() == QEvent::Paint) {
+        QPainter g(content_);
+        Guard([&] { Event_Paint(g); });
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void DesignWindow::Guard(const std::function<void()>& handler)
@@ -231,6 +262,17 @@ void DesignWindow::Guard(const std::function<void()>& handler)
     } catch (...) {
         UnhandledException("unknown error");
     }
+}
+
+bool QuitApplication(int code)
+{
+    const QList<QPointer<DesignWindow>> windows(AllWindows().begin(), AllWindows().end());
+    for (const QPointer<DesignWindow>& w : windows)
+        if (w && w->isVisible() && !w->close())
+            return false;
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(code);
+    return true;
 }
 
 void UnhandledException(const char* what)

@@ -15,6 +15,7 @@
 #include "framework/design.h"
 
 class QAbstractButton;
+class QPainter;
 
 namespace drillwick {
 
@@ -69,9 +70,18 @@ protected:
     virtual void Event_Open() {}
     // Answer true to keep the window open.
     virtual bool Event_CancelClose(bool /*appQuitting*/) { return false; }
+    // The window has closed, whichever way.
+    virtual void Event_Close() {}
+    // A mouse press on the window itself (not on a control), in content
+    // coordinates. Answer true when handled.
+    virtual bool Event_MouseDown(int /*x*/, int /*y*/) { return false; }
+    // Draws on the window's background, below the controls.
+    virtual void Event_Paint(QPainter& /*g*/) {}
 
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QObject* create(const ControlDesign& d, TabPanel* tabs);
@@ -86,6 +96,12 @@ private:
 
 // The report of an exception that no handler dealt with; ends the event loop.
 void UnhandledException(const char* what);
+
+// Quits the program: asks every open window to close, oldest first, and ends
+// the event loop with `code` once all have closed. A window that refuses
+// (its Event_CancelClose answers true) stays open and the quit is abandoned;
+// answers whether the program is quitting.
+bool QuitApplication(int code);
 
 // One implicit instance per window class: naming the class yields the open
 // window, or builds and shows a new one.

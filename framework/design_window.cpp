@@ -182,6 +182,13 @@ QObject* DesignWindow::create(const ControlDesign& d, TabPanel* tabs)
     return w;
 }
 
+void DesignWindow::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 QObject* DesignWindow::control(const QString& name, int index) const
 {
     return byName_.value(Key(name, index), nullptr);

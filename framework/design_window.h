@@ -46,6 +46,9 @@ public:
     // The area the design's coordinates refer to (below any menu bar).
     QWidget* content() const { return content_; }
 
+    // Shows the window and brings it to the front.
+    void Show();
+
     // Runs a handler; an exception that escapes it ends the program through
     // the unhandled-exception report rather than unwinding through Qt.
     static void Guard(const std::function<void()>& handler);

@@ -2,6 +2,9 @@
 // first: slots 2 to 6, then slot 1, each frame just before its well).
 #include "practice/window1.h"
 
+#include "app/pictures.h"
+#include "framework/controls.h"
+
 namespace drillwick {
 
 namespace {
@@ -131,6 +134,9 @@ void Window1::BuildDesign()
 {
     Layout();
     Build(kWindow, kControls);
+    // Each award slot starts with its empty-slot picture.
+    for (int k = 1; k <= 6; ++k)
+        control<ImageWell>(QStringLiteral("ImageWell1"), k)->setPicture(Pictures::Incol(k));
 }
 
 } // namespace drillwick

@@ -1,0 +1,333 @@
+// The main window as a pupil uses it: opening, choosing, a run of sums with
+// answers, Help Me, the 200-sum limit, the menus in each state and the ways
+// out of the program.
+#include <QDate>
+#include <QLocale>
+
+#include "app/info_box.h"
+#include "app/quit_dialogs.h"
+#include "practice/engine/run_control.h"
+#include "practice_fixture.h"
+#include "teaching/help_page.h"
+
+using namespace drillwick;
+using namespace drillwick::testing;
+
+namespace {
+
+TEST_F(PracticeRun, OpensOnAverageWithTheWelcomeInBlueAndTodaysDate)
+{
+    EXPECT_EQ(c<QComboBox>("PopupMenu1")->currentText(), "Average");
+    EXPECT_EQ(text("RorWStaticText"), "To begin, enter your name or click a button for more info.");
+    EXPECT_EQ(c<StaticText>("RorWStaticText")->textColor(), QColor(0, 0, 255));
+    EXPECT_EQ(field("DateField")->text(), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_FALSE(button("StartButton")->isEnabled());
+    EXPECT_EQ(Module1.Level, 0);
+    EXPECT_EQ(Module1.DecPt, QString(QLocale().decimalPoint()));
+    EXPECT_FALSE(Module1.Tik.isEmpty());
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_FALSE(c<QRadioButton>(QStringLiteral("RadioButton%1").arg(k).toLatin1().constData())->isChecked());
+    EXPECT_EQ(text("StaticText3"), "Addition and Subtraction");
+}
+
+TEST_F(PracticeRun, BasicLevelRelabelsTheTypesAndTheInstruction)
+{
+    choose(LevelRow::Average, 2);
+    c<QComboBox>("PopupMenu1")->setCurrentIndex(static_cast<int>(LevelRow::Basic));
+    EXPECT_EQ(text("StaticText3"), "Equivalent Fractions");
+    EXPECT_EQ(text("StaticText11"), "Improper Fractions");
+    EXPECT_EQ(text("StaticText13"), "Mixed Numbers");
+    EXPECT_EQ(text("StaticText7"), "Express as a mixed number");
+    c<QComboBox>("PopupMenu1")->setCurrentIndex(static_cast<int>(LevelRow::Decimals));
+    EXPECT_EQ(text("StaticText3"), "Addition and Subtraction");
+    EXPECT_EQ(text("StaticText7"), "Evaluate");
+    EXPECT_EQ(Module1.Level, 2);
+}
+
+TEST_F(PracticeRun, NameMustBeginWithAnAsciiLetter)
+{
+    const struct {
+        const char* typed;  // UTF-8
+        bool viaKeys;
+        const char* left;
+    } cases[] = {
+        {"7", true, ""},   {"Ann", true, "Ann"},  {" Ann", false, ""},
+        {"\xC3\x89va", false, ""}, {"A 1", true, "A 1"}, {"zed", false, "zed"},
+    };
+    auto* name = field("NameField");
+    for (const auto& k : cases) {
+        name->clear();
+        if (k.viaKeys)
+            QTest::keyClicks(name, QString::fromUtf8(k.typed));
+        else
+            name->setText(QString::fromUtf8(k.typed));
+        EXPECT_EQ(name->text(), QString::fromUtf8(k.left)) << k.typed;
+    }
+}
+
+TEST_F(PracticeRun, PractiseNowNeedsANameAndAType)
+{
+    auto* start = button("StartButton");
+    QTest::keyClicks(field("NameField"), QStringLiteral("Ann"));
+    EXPECT_FALSE(start->isEnabled());
+    // Pointing at the disabled button explains what is missing; leaving hides it.
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(start, &enter);
+    EXPECT_TRUE(shown("StaticText1"));
+    EXPECT_TRUE(shown("Rectangle1"));
+    QApplication::sendEvent(start, &leave);
+    EXPECT_FALSE(shown("StaticText1"));
+
+    choose(LevelRow::Basic, 3);
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_EQ(Module1.Level, 3);
+    EXPECT_EQ(QApplication::focusWidget(), field("NameField"));
+    field("NameField")->clear();
+    EXPECT_FALSE(start->isEnabled());
+    QTest::keyClicks(field("NameField"), QStringLiteral("B"));
+    EXPECT_TRUE(start->isEnabled());
+    // A press that finds the button disabled does nothing (a key held down).
+    start->setEnabled(false);
+    w->StartButton_Action();
+    EXPECT_EQ(Module1.N, 0);
+}
+
+TEST_F(PracticeRun, ShortRunAnswersContinuesAndHelpCostsAMark)
+{
+    start(LevelRow::Basic, 1);
+    // The choice is locked and the sum is on screen.
+    EXPECT_FALSE(c("PopupMenu1")->isEnabled());
+    EXPECT_FALSE(field("NameField")->isEnabled());
+    EXPECT_FALSE(shown("StartButton"));
+    EXPECT_EQ(text("StaticText4"), "Name:");
+    EXPECT_EQ(text("EquationNumber"), "1");
+    EXPECT_EQ(text("TimerText"), "0:00");
+    EXPECT_EQ(text("RorWStaticText"), "Type in your answer.");
+    EXPECT_EQ(button("HelpButton")->text(), "Help Me");
+    EXPECT_TRUE(shown("OKButton"));
+
+    // A form error keeps the sum open; the key filter refuses a leading "/".
+    answer(QStringLiteral("/"));
+    EXPECT_EQ(field("Answer1")->text(), "");
+    EXPECT_EQ(text("RorWStaticText"), "No answer? Please key in your answer.");
+    EXPECT_EQ(c<StaticText>("RorWStaticText")->textColor(), QColor(255, 0, 0));
+    answer(QStringLiteral("3/"));
+    EXPECT_EQ(text("RorWStaticText"), "Error in answer - There must be a number after the '/' sign.");
+    EXPECT_EQ(field("Answer1")->cursorPosition(), 2);
+    field("Answer1")->clear();
+
+    // Sum 1 right.
+    answer(rightAnswer());
+    EXPECT_EQ(Module1.RorW[1], "correct.");
+    EXPECT_EQ(text("ScoreText"), "10");
+    EXPECT_FALSE(shown("OKButton"));
+    EXPECT_FALSE(shown("Answer1"));
+    EXPECT_TRUE(shown("Canvas3"));
+    EXPECT_TRUE(shown("ContinueButton"));
+    EXPECT_TRUE(shown("PrintButton"));
+    EXPECT_TRUE(shown("QuitButton"));
+
+    // Sum 2 wrong: the correct answer is announced.
+    QTest::mouseClick(button("ContinueButton"), Qt::LeftButton);
+    ASSERT_EQ(Module1.N, 2);
+    EXPECT_TRUE(shown("Answer1"));
+    EXPECT_FALSE(shown("Canvas3"));
+    answer(QStringLiteral("99/100"));
+    EXPECT_EQ(Module1.RorW[2], "wrong.");
+    EXPECT_TRUE(shown("StaticText12"));
+    EXPECT_EQ(c<StaticText>("ScoreText")->textColor(), QColor(0, 0, 255));  // 10 of 20: 50 percent
+
+    // Sum 3 right after Help Me: 9 marks and the help mark.
+    QTest::mouseClick(button("ContinueButton"), Qt::LeftButton);
+    ASSERT_EQ(Module1.N, 3);
+    EXPECT_FALSE(shown("StaticText12"));
+    QTest::mouseClick(button("HelpButton"), Qt::LeftButton);
+    EXPECT_EQ(Module1.HelpUse, 1);
+    EXPECT_TRUE(OpenHelpWindow(Module1.w));
+    answer(rightAnswer());
+    EXPECT_EQ(Module1.Indicator[3], " H");
+    EXPECT_EQ(Module1.SBoard, 19);
+    EXPECT_EQ(text("ScoreText"), "19");
+
+    QTest::mouseClick(button("ContinueButton"), Qt::LeftButton);
+    EXPECT_EQ(Module1.HelpUse, 0);
+    EXPECT_EQ(Module1.N, 4);
+    // "OK" pressed again for an answered sum, or while hidden, changes nothing.
+    answer(rightAnswer());
+    const int marks = Module1.SBoard;
+    w->OKButton_Action();
+    EXPECT_EQ(Module1.SBoard, marks);
+}
+
+TEST_F(PracticeRun, TwoHundredSumsThenTheLimit)
+{
+    start(LevelRow::Basic, 3);
+    for (int n = 1; n < 200; ++n)
+        answerAndContinue(rightAnswer());
+    ASSERT_EQ(Module1.N, 200);
+    field("Answer1")->setText(rightAnswer());
+    button("OKButton")->click();
+    EXPECT_EQ(Module1.Score, 200);
+    // The button is still offered; choosing it refuses with the message.
+    EXPECT_TRUE(shown("ContinueButton"));
+    EXPECT_TRUE(menuEnabled("Cont"));
+    menuChoose("Cont");
+    EXPECT_EQ(text("RorWStaticText"), "Maximum number of sums reached. Please print report.");
+    EXPECT_FALSE(shown("ContinueButton"));
+    EXPECT_FALSE(menuEnabled("Cont"));
+    EXPECT_EQ(Module1.N, 200);
+    for (int i = 1; i < 200; ++i)
+        EXPECT_NE(Module1.Q1[i], Module1.Q1[200]);
+}
+
+TEST_F(PracticeRun, MenuItemsFollowTheStateOfTheRun)
+{
+    struct Expected {
+        bool print, help, cont;
+    };
+    auto check = [&](const char* when, Expected e) {
+        SCOPED_TRACE(when);
+        for (const char* always : {"FilePageSetup", "FileQuit", "Info", "ProgHelp", "AboutDrillwick"})
+            EXPECT_TRUE(menuEnabled(always)) << always;
+        EXPECT_EQ(menuEnabled("FilePrint"), e.print);
+        EXPECT_EQ(menuEnabled("Help"), e.help);
+        EXPECT_EQ(menuEnabled("Cont"), e.cont);
+    };
+    check("before the first sum", {false, false, false});
+    start(LevelRow::Basic, 2);
+    check("while a sum waits for its answer", {false, true, false});
+    answer(rightAnswer());
+    check("after an accepted answer", {true, true, true});
+    QTest::mouseClick(button("InfoButton"), Qt::LeftButton);
+    ASSERT_TRUE(Implicit<InfoBox>::IfOpen());
+    check("while the information window is open", {true, false, true});
+    Implicit<InfoBox>::IfOpen()->close();
+    check("after the information window", {true, true, true});
+
+    // A menu item chosen after its command has stopped making sense does nothing.
+    MenuInstance().item("Cont")->setEnabled(true);
+    button("ContinueButton")->hide();
+    MenuInstance().item("Cont")->trigger();
+    EXPECT_EQ(Module1.N, 1);
+    button("ContinueButton")->show();
+
+    // A shortcut is judged on the state at the key, without any menu opened.
+    MenuInstance().item("Cont")->setEnabled(false);
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Module1.N, 2);
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);  // the sum is open: refused
+    EXPECT_EQ(Module1.N, 2);
+    answer(rightAnswer());
+
+    dialogs.confirmPrint = true;
+    QTest::mouseClick(button("PrintButton"), Qt::LeftButton);
+    ASSERT_EQ(Module1.flag2, 1);
+    check("after a printed sheet", {true, true, false});
+    EXPECT_FALSE(button("PrintButton")->isEnabled());
+    menuChoose("FilePrint");
+    EXPECT_EQ(dialogs.printDialogs, 2);
+    EXPECT_FALSE(button("PrintButton")->isEnabled());
+}
+
+TEST_F(PracticeRun, InformationWindowDisablesHelpAndInfoWhileOpen)
+{
+    start();
+    menuChoose("Info");
+    InfoBox* info = Implicit<InfoBox>::IfOpen();
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(button("HelpButton")->isEnabled());
+    EXPECT_FALSE(button("InfoButton")->isEnabled());
+    // Each way of closing gives both buttons back.
+    QTest::mouseClick(info->content(), Qt::LeftButton, {}, QPoint(300, 460));
+    EXPECT_FALSE(Implicit<InfoBox>::IfOpen());
+    EXPECT_TRUE(button("HelpButton")->isEnabled());
+    EXPECT_TRUE(button("InfoButton")->isEnabled());
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QTest::mouseClick(button("InfoButton"), Qt::LeftButton);
+        ASSERT_TRUE(Implicit<InfoBox>::IfOpen());
+        QTest::keyClick(Implicit<InfoBox>::IfOpen(), key);
+        EXPECT_FALSE(Implicit<InfoBox>::IfOpen());
+        EXPECT_TRUE(button("InfoButton")->isEnabled());
+    }
+}
+
+TEST_F(PracticeRun, QuitButtonAsksAndDontQuitGivesTheButtonsBack)
+{
+    start();
+    answer(rightAnswer());
+    QTest::mouseClick(button("QuitButton"), Qt::LeftButton);
+    for (const char* hidden : {"PrintButton", "ContinueButton", "QuitButton"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    QuitDialogBox* dialog = Implicit<QuitDialogBox>::IfOpen();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(dialog->focusWidget(), dialog->control<QWidget>(QStringLiteral("DonQuitButton")));
+    EXPECT_FALSE(dialog->control<QWidget>(QStringLiteral("StaticText1"))->isHidden());
+    QTest::keyClick(dialog, Qt::Key_Escape);  // the cancel key is "Don't Quit"
+    EXPECT_FALSE(Implicit<QuitDialogBox>::IfOpen());
+    for (const char* back : {"PrintButton", "ContinueButton", "QuitButton"})
+        EXPECT_TRUE(shown(back)) << back;
+
+    // Closed some other way (the window manager): the same as "Don't Quit".
+    QTest::mouseClick(button("QuitButton"), Qt::LeftButton);
+    ASSERT_TRUE(Implicit<QuitDialogBox>::IfOpen());
+    Implicit<QuitDialogBox>::IfOpen()->close();
+    EXPECT_TRUE(shown("ContinueButton"));
+    EXPECT_EQ(Module1.switch_, 0);
+}
+
+TEST_F(PracticeRun, AfterTheLastSumDontQuitLeavesContinueHidden)
+{
+    start();
+    answer(rightAnswer());
+    Module1.N = Module1.MaxNo;  // as after the 200th sum
+    QTest::mouseClick(button("QuitButton"), Qt::LeftButton);
+    Implicit<QuitDialogBox>::IfOpen()->control<QPushButton>(QStringLiteral("DonQuitButton"))->click();
+    EXPECT_TRUE(shown("PrintButton"));
+    EXPECT_FALSE(shown("ContinueButton"));
+}
+
+TEST_F(PracticeRun, ClosingTheMainWindowAsksUntilQuittingIsConfirmed)
+{
+    // Before the first sum: the short dialog, and the window stays.
+    EXPECT_FALSE(w->close());
+    QuitDialogBox2* dialog = Implicit<QuitDialogBox2>::IfOpen();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->control<QWidget>(QStringLiteral("StaticText1"))->isHidden());
+    EXPECT_EQ(dialog->focusWidget(), dialog->control<QWidget>(QStringLiteral("DonQuitButton")));
+    dialog->control<QPushButton>(QStringLiteral("DonQuitButton"))->click();
+    EXPECT_FALSE(Implicit<QuitDialogBox2>::IfOpen());
+    EXPECT_TRUE(w->isVisible());
+
+    // "Quit" from the menu during a run: the advice to print shows.
+    start();
+    menuChoose("FileQuit");
+    dialog = Implicit<QuitDialogBox2>::IfOpen();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->control<QWidget>(QStringLiteral("StaticText1"))->isHidden());
+    EXPECT_TRUE(Implicit<Window1>::IfOpen());
+
+    // Its "Quit" confirms: the main window closes without a further question.
+    dialog->control<QPushButton>(QStringLiteral("Quit1"))->click();
+    EXPECT_EQ(Module1.switch_, 1);
+    EXPECT_FALSE(Implicit<Window1>::IfOpen());
+    EXPECT_FALSE(Implicit<QuitDialogBox2>::IfOpen());
+}
+
+TEST_F(PracticeRun, QuitAfterPrintingAsksWithoutTheAdviceAndHidesTheButtons)
+{
+    start();
+    answer(rightAnswer());
+    QTest::mouseClick(button("PrintButton"), Qt::LeftButton);
+    ASSERT_EQ(Module1.flag2, 1);
+    QTest::mouseClick(button("QuitButton"), Qt::LeftButton);
+    EXPECT_FALSE(Implicit<QuitDialogBox>::IfOpen());
+    QuitDialogBox2* dialog = Implicit<QuitDialogBox2>::IfOpen();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->control<QWidget>(QStringLiteral("StaticText1"))->isHidden());
+    dialog->control<QPushButton>(QStringLiteral("DonQuitButton"))->click();
+    for (const char* hidden : {"PrintButton", "ContinueButton", "QuitButton"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
+}
+
+} // namespace

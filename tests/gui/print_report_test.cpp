@@ -1,0 +1,181 @@
+// Printing the result sheet through the window: the dialogs, a real PDF and
+// its text, a cancelled dialog, and the page setup kept for the run.
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "practice/engine/result_sheet.h"
+#include "practice_fixture.h"
+#include "teaching/help_page.h"
+
+using namespace drillwick;
+using namespace drillwick::testing;
+
+namespace {
+
+// The text of each page of a PDF, white space folded to single spaces.
+QStringList PdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    while (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString& page : pages)
+        page = page.simplified();
+    return pages;
+}
+
+QString Folded(const QString& s)
+{
+    return s.simplified();
+}
+
+class PrintReport : public PracticeRun {};
+
+TEST_F(PrintReport, FortySumsPrintToAPdfOfTwoPages)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    choose(LevelRow::Basic, 1);
+    field("ClassField")->setText(QStringLiteral("5B"));
+    QTest::keyClicks(field("NameField"), QStringLiteral("Ann Example"));
+    QTest::mouseClick(button("StartButton"), Qt::LeftButton);
+    for (int n = 1; n <= 40; ++n) {
+        if (n == 3)
+            QTest::mouseClick(button("HelpButton"), Qt::LeftButton);
+        field("Answer1")->setText(n % 5 == 0 ? QStringLiteral("99/100") : rightAnswer());
+        button("OKButton")->click();
+        if (n < 40)
+            button("ContinueButton")->click();
+    }
+    Module1.TotalSec = 125;  // so that the time line is known
+    QTest::mouseClick(button("PrintButton"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.printDialogs, 1);
+    ASSERT_EQ(Module1.flag2, 1);
+    EXPECT_EQ(Module1.count, 40);
+    EXPECT_FALSE(button("PrintButton")->isEnabled());
+    EXPECT_FALSE(shown("ContinueButton"));
+    EXPECT_TRUE(shown("QuitButton"));
+    EXPECT_EQ(text("RorWStaticText"), ScoreMessage());
+
+    const QStringList pages = PdfPages(dialogs.pdfFile);
+    ASSERT_EQ(pages.size(), 2) << pages.join(u"\n----\n").toStdString();
+    const QString date = field("DateField")->text();
+    const QString& first = pages[0];
+    const QString& second = pages[1];
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Name: Ann Example"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(Folded(
+        QStringLiteral("Drillwick   Type: Equivalent Fractions    Date: %1   Class: 5B").arg(date))));
+    EXPECT_TRUE(first.contains(QStringLiteral("Reduce to lowest terms.")));
+    EXPECT_TRUE(first.contains(QStringLiteral("1. ")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Answer: ")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Your answer: ")));
+    EXPECT_TRUE(first.contains(Module1.Tik));
+    EXPECT_TRUE(first.contains(QStringLiteral(" X")));  // the crosses of the wrong answers
+    EXPECT_TRUE(first.contains(QStringLiteral(" H")));
+    // Later pages repeat the name and the type and date, without the class.
+    EXPECT_TRUE(second.startsWith(QStringLiteral("Name: Ann Example"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(
+        Folded(QStringLiteral("Drillwick   Type: Equivalent Fractions    Date: %1").arg(date))));
+    EXPECT_FALSE(second.contains(QStringLiteral("Class:")));
+    EXPECT_TRUE(second.contains(QStringLiteral("40.")));
+    EXPECT_TRUE(second.contains(Folded(SheetResultLine())));
+    EXPECT_TRUE(second.contains(QStringLiteral("RESULT: Sums done: 40; Sums correct: 32; Score: 79.8/100 Marks.")))
+        << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("Total time: 0:2:5. Average time per sum: 3.1 s.")))
+        << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("= correct;")));
+    EXPECT_TRUE(second.contains(Folded(SheetHelpNote)));
+
+    // The menu prints the same sheet again; the button stays disabled.
+    menuChoose("FilePrint");
+    EXPECT_EQ(dialogs.printDialogs, 2);
+    EXPECT_EQ(PdfPages(dialogs.pdfFile), pages);
+    EXPECT_FALSE(button("PrintButton")->isEnabled());
+}
+
+TEST_F(PrintReport, CancelledDialogLeavesTheRunGoing)
+{
+    start();
+    answer(QStringLiteral("99/100"));
+    ASSERT_TRUE(shown("StaticText12"));
+    dialogs.confirmPrint = false;
+    QTest::mouseClick(button("PrintButton"), Qt::LeftButton);
+    EXPECT_EQ(Module1.flag2, 0);
+    EXPECT_TRUE(button("PrintButton")->isEnabled());
+    EXPECT_TRUE(shown("ContinueButton"));
+    EXPECT_TRUE(shown("QuitButton"));
+    EXPECT_FALSE(shown("StaticText12"));  // the correct answer is cleared
+    EXPECT_EQ(text("RorWStaticText"), "Your Score: 0/100 Marks.");
+    EXPECT_FALSE(QFile::exists(dialogs.pdfFile));
+
+    // From the menu the button ends disabled, and hovering points to the menu.
+    menuChoose("FilePrint");
+    EXPECT_FALSE(button("PrintButton")->isEnabled());
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(button("PrintButton"), &enter);
+    EXPECT_EQ(text("RorWStaticText"), "Please print from the File Menu.");
+    QApplication::sendEvent(button("PrintButton"), &leave);
+    EXPECT_EQ(text("RorWStaticText"), "Your Score: 0/100 Marks.");
+    QTest::mouseClick(button("ContinueButton"), Qt::LeftButton);
+    EXPECT_EQ(Module1.N, 2);
+}
+
+TEST_F(PrintReport, PrintIsRefusedWhileASumWaitsForItsAnswer)
+{
+    start();
+    button("PrintButton")->setEnabled(true);
+    button("PrintButton")->click();  // a stale press: the sum is still open
+    EXPECT_EQ(dialogs.printDialogs, 0);
+    EXPECT_FALSE(menuEnabled("FilePrint"));
+}
+
+TEST_F(PrintReport, PageSetupIsKeptAsTextAndAppliedWhenPrinting)
+{
+    const QPageLayout a5Landscape(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(20, 20, 20, 20),
+                                  QPageLayout::Point);
+    dialogs.choose = [&](QPrinter& p) { p.setPageLayout(a5Landscape); };
+    dialogs.confirmPageSetup = false;
+    menuChoose("FilePageSetup");
+    EXPECT_EQ(dialogs.pageSetupDialogs, 1);
+    EXPECT_TRUE(Module1.PageSetup.isEmpty());
+    dialogs.confirmPageSetup = true;
+    menuChoose("FilePageSetup");
+    ASSERT_FALSE(Module1.PageSetup.isEmpty());
+
+    dialogs.choose = nullptr;
+    start();
+    answer(rightAnswer());
+    QTest::mouseClick(button("PrintButton"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.printDialogs, 1);
+    EXPECT_EQ(dialogs.printerLayoutSeen.pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(dialogs.printerLayoutSeen.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(dialogs.printerLayoutSeen.margins(QPageLayout::Point), QMarginsF(20, 20, 20, 20));
+}
+
+TEST_F(PrintReport, TheSheetIsLaidOutForThePaperChosenInTheDialog)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    start();
+    for (int n = 1; n <= 12; ++n) {
+        field("Answer1")->setText(rightAnswer());
+        button("OKButton")->click();
+        if (n < 12)
+            button("ContinueButton")->click();
+    }
+    // A5 across holds about twelve rows a page; the default paper all of them.
+    dialogs.choose = [](QPrinter& p) {
+        p.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(36, 36, 36, 36),
+                                    QPageLayout::Point));
+    };
+    QTest::mouseClick(button("PrintButton"), Qt::LeftButton);
+    const QStringList pages = PdfPages(dialogs.pdfFile);
+    ASSERT_EQ(pages.size(), 2) << pages.join(u"\n----\n").toStdString();
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("RESULT:")));
+}
+
+} // namespace

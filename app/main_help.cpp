@@ -5,8 +5,8 @@
 #include <QRadioButton>
 
 #include "app/design_pictures.h"
-#include "app/type_labels.h"
 #include "framework/controls.h"
+#include "practice/engine/levels.h"
 #include "teaching/help_page.h"
 
 namespace drillwick {
@@ -100,9 +100,9 @@ constexpr ControlDesign kControls[] = {
     Radio("RadioButton2", 177),
     Radio("RadioButton3", 206),
     On(1, T("StaticText2", 49, 91, 203, 23, "Select Level and Type of Sums:", "System B S")),
-    On(1, T("StaticText3", 76, 147, 176, 20, StandardTypeLabels[0], "System S")),
-    On(1, T("StaticText11", 76, 176, 176, 20, StandardTypeLabels[1], "System S")),
-    On(1, T("StaticText13", 76, 205, 176, 20, StandardTypeLabels[2], "System S")),
+    On(1, T("StaticText3", 76, 147, 176, 20, "Addition and Subtraction", "System S")),
+    On(1, T("StaticText11", 76, 176, 176, 20, "Multiplication and Division", "System S")),
+    On(1, T("StaticText13", 76, 205, 176, 20, "Miscellaneous", "System S")),
     On(1, T("StaticText4", 264, 142, 243, 100, "", "System", NoteBlue)),
     {.kind = K::PopupMenu, .name = "PopupMenu1", .left = 149, .top = 115, .width = 90, .height = 20,
      .text = "Advanced\rAverage\rEasy\rBasic\rDecimals", .tabPanelIndex = 1, .hasOpen = true},
@@ -217,7 +217,7 @@ QString MainHelp::Description(int row, int type)
 {
     if (type < 1 || type > 3)
         return {};
-    const int r = row >= 0 && row <= BasicLevelRow ? row : DecimalsLevelRow;
+    const int r = row >= 0 && row <= static_cast<int>(LevelRow::Basic) ? row : static_cast<int>(LevelRow::Decimals);
     return QString::fromUtf8(kDescriptions[r][type - 1]);
 }
 
@@ -228,9 +228,11 @@ void MainHelp::ConnectHandlers()
     // box, the "Help Me" button, the pictures and the small fractions. They were
     // laid out for Helvetica lines one text size apart; other fonts' own
     // spacing is wider and would push the text out from under them.
-    for (QObject* c : controls())
-        if (auto* t = qobject_cast<StaticText*>(c); t && t->multiline() && designOf(c)->font == std::string_view("Helvetica"))
+    for (QObject* c : controls()) {
+        auto* t = qobject_cast<StaticText*>(c);
+        if (t && t->multiline() && designOf(c)->font == std::string_view("Helvetica"))
             t->setLineSpacing(designOf(c)->size);
+    }
     on<QPushButton>(QStringLiteral("PushButton1"), &QPushButton::clicked, [this] { PushButton1_Action(); });
     // A click on a type button runs its Action, also when it is selected already.
     on<QRadioButton>(QStringLiteral("RadioButton1"), &QRadioButton::clicked, [this] { RadioButton1_Action(); });
@@ -279,9 +281,10 @@ void MainHelp::PopupMenu1_Open()
 void MainHelp::PopupMenu1_Change()
 {
     const int row = control<QComboBox>(QStringLiteral("PopupMenu1"))->currentIndex();
-    const TypeLabelSet& labels = TypeLabels(row);
+    // Rows 0, 1, 2 and 4 have the standard labels, any other row those of "Basic".
+    const LevelRow level = LevelFromIndex(row).value_or(LevelRow::Basic);
     for (int k = 0; k < 3; ++k)
-        control<StaticText>(QString::fromLatin1(kLabelNames[k]))->setText(QString::fromUtf8(labels[k]));
+        control<StaticText>(QString::fromLatin1(kLabelNames[k]))->setText(TypeLabel(level, k + 1));
 
     // The chosen type's description for the new level. Selecting a button by
     // program does not run its Action here, so the handler is called directly.
@@ -296,7 +299,7 @@ void MainHelp::PopupMenu1_Change()
         }
     }
 
-    control<StaticText>(QStringLiteral("StaticText41"))->setVisible(row == DecimalsLevelRow);
+    control<StaticText>(QStringLiteral("StaticText41"))->setVisible(row == static_cast<int>(LevelRow::Decimals));
 }
 
 } // namespace drillwick

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -74,6 +75,13 @@ void DesignWindow::Build(const WindowDesign& window, std::span<const ControlDesi
     }
     if (!window.resizeable)
         layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (window.frame == Frame::Dialog) {
+        // Dialogs and teaching pages open in the middle of the screen, also
+        // where no window manager places them.
+        adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
     ConnectHandlers();
     Guard([this] { Event_Open(); });
     if (window.visible)

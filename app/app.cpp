@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "app/about_box.h"
+#include "app/main_help.h"
 #include "app/menu.h"
 #include "app/module1.h"
 #include "app/pictures.h"
@@ -95,8 +97,9 @@ bool App::eventFilter(QObject* watched, QEvent* e)
 {
     // A shortcut is matched against the items' enabled flags right after this
     // event: bring them up to date first, as before a menu opens.
-    if (e->type() == QEvent::ShortcutOverride && (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier))
-        EnableMenuItems();
+    if (e->type() == QEvent::ShortcutOverride && (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier) &&
+        Implicit<Window1>::IfOpen())
+        DesignWindow::Guard([this] { EnableMenuItems(); });
     return QObject::eventFilter(watched, e);
 }
 
@@ -119,6 +122,7 @@ bool App::_FilePrint_Action()
 
 bool App::_AboutDrillwick_Action()
 {
+    Implicit<AboutBox>::Get().Show();
     return false;
 }
 
@@ -152,6 +156,7 @@ bool App::_Info_Action()
 
 bool App::_ProgHelp_Action()
 {
+    Implicit<MainHelp>::Get().Show();
     return false;
 }
 

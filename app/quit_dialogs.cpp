@@ -9,6 +9,7 @@
 
 #include "app/module1.h"
 #include "framework/controls.h"
+#include "practice/engine/run_control.h"
 #include "practice/window1.h"
 
 namespace drillwick {
@@ -94,8 +95,8 @@ void QuitDialogBox::DontQuit()
         return;
     main->control<QPushButton>(QStringLiteral("PrintButton"))->setVisible(true);
     main->control<QPushButton>(QStringLiteral("QuitButton"))->setVisible(true);
-    main->control<QPushButton>(QStringLiteral("ContinueButton"))
-        ->setVisible(!(Module1.N == Module1.MaxNo || Module1.flag2 == 1));
+    // Not after the last sum of a run, nor once the run is over.
+    main->control<QPushButton>(QStringLiteral("ContinueButton"))->setVisible(CanMakeSum());
 }
 
 std::span<const ControlDesign> QuitDialogBox2::Design()

@@ -2,8 +2,7 @@
 // first: slots 2 to 6, then slot 1, each frame just before its well).
 #include "practice/window1.h"
 
-#include "app/pictures.h"
-#include "framework/controls.h"
+#include "app/design_pictures.h"
 
 namespace drillwick {
 
@@ -14,10 +13,12 @@ constexpr ControlDesign Frame_(const char* name, int left)
 {
     return {.kind = K::Rectangle, .name = name, .left = left, .top = 488, .width = 36, .height = 36, .border = 2};
 }
+// Each award slot starts with its empty-slot picture.
+constexpr const char* kEmptySlot[] = {"", "Incol1", "Incol2", "Incol3", "Incol4", "Incol5", "Incol6"};
 constexpr ControlDesign Well(int slot)
 {
     return {.kind = K::ImageWell, .name = "ImageWell1", .left = 208 + 57 * (slot - 1), .top = 490, .width = 32,
-            .height = 32, .index = slot};
+            .height = 32, .index = slot, .picture = kEmptySlot[slot]};
 }
 
 constexpr ControlDesign kControls[] = {
@@ -134,9 +135,7 @@ void Window1::BuildDesign()
 {
     Layout();
     Build(kWindow, kControls);
-    // Each award slot starts with its empty-slot picture.
-    for (int k = 1; k <= 6; ++k)
-        control<ImageWell>(QStringLiteral("ImageWell1"), k)->setPicture(Pictures::Incol(k));
+    SetDesignPictures(*this);
 }
 
 } // namespace drillwick

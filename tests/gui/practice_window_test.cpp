@@ -4,7 +4,9 @@
 #include <QDate>
 #include <QLocale>
 
+#include "app/about_box.h"
 #include "app/info_box.h"
+#include "app/main_help.h"
 #include "app/quit_dialogs.h"
 #include "practice/engine/run_control.h"
 #include "practice_fixture.h"
@@ -227,6 +229,16 @@ TEST_F(PracticeRun, MenuItemsFollowTheStateOfTheRun)
     menuChoose("FilePrint");
     EXPECT_EQ(dialogs.printDialogs, 2);
     EXPECT_FALSE(button("PrintButton")->isEnabled());
+}
+
+TEST_F(PracticeRun, HelpMenuOpensTheProgramHelpAndAboutWindows)
+{
+    menuChoose("ProgHelp");
+    ASSERT_TRUE(Implicit<MainHelp>::IfOpen());
+    EXPECT_TRUE(Implicit<MainHelp>::IfOpen()->isVisible());
+    menuChoose("AboutDrillwick");
+    ASSERT_TRUE(Implicit<AboutBox>::IfOpen());
+    EXPECT_TRUE(Implicit<AboutBox>::IfOpen()->isVisible());
 }
 
 TEST_F(PracticeRun, InformationWindowDisablesHelpAndInfoWhileOpen)

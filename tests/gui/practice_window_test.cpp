@@ -161,6 +161,82 @@ TEST_F(PracticeRun, ShortRunAnswersContinuesAndHelpCostsAMark)
     EXPECT_EQ(Module1.SBoard, marks);
 }
 
+TEST_F(PracticeRun, AnswerFieldTakesOnlyAnswerKeys)
+{
+    start(LevelRow::Basic, 2);
+    auto* a = field("Answer1");
+    const struct {
+        const char* keys;
+        const char* left;
+    } typed[] = {
+        {"/3/4", "3/4"},   // "/" refused as the first character
+        {"2/1/2", "2/1/2"}, {"05", "5"}, {"-05", "-5"}, {"0/", "/"},
+        {"a.b 7,+", "7"},  // letters, full stops, spaces, commas and plus signs refused
+    };
+    for (const auto& t : typed) {
+        a->clear();
+        QTest::keyClicks(a, QString::fromLatin1(t.keys));
+        EXPECT_EQ(a->text(), QString::fromLatin1(t.left)) << t.keys;
+    }
+    // A zero removed in front moves the caret to the end.
+    a->setText(QStringLiteral("7"));
+    a->setCursorPosition(0);
+    QTest::keyClick(a, Qt::Key_0);
+    EXPECT_EQ(a->text(), "7");
+    EXPECT_EQ(a->cursorPosition(), 1);
+    // Editing keys pass; the up and down arrows and tab do not.
+    a->setText(QStringLiteral("34"));
+    QTest::keyClick(a, Qt::Key_Left);
+    EXPECT_EQ(a->cursorPosition(), 1);
+    QTest::keyClick(a, Qt::Key_Up);
+    EXPECT_EQ(a->cursorPosition(), 1);
+    QTest::keyClick(a, Qt::Key_Backspace);
+    EXPECT_EQ(a->text(), "4");
+    QTest::keyClick(a, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), a);
+}
+
+TEST_F(PracticeRun, DecimalsAnswerTakesOneSeparatorAndNoSlash)
+{
+    start(LevelRow::Decimals, 1);
+    auto* a = field("Answer1");
+    const QString sep = Module1.DecPt;
+    const struct {
+        QString keys;
+        QString left;
+    } typed[] = {
+        {sep + u'5', sep + u'5'},
+        {u'0' + sep + u'5', u'0' + sep + u'5'},
+        {QStringLiteral("05"), QStringLiteral("0")},  // after a leading 0 only the separator
+        {u'1' + sep + u'2' + sep + u'3', u'1' + sep + QStringLiteral("23")},
+        {QStringLiteral("3/4"), QStringLiteral("34")},
+        {QStringLiteral("-2"), QStringLiteral("-2")},
+    };
+    for (const auto& t : typed) {
+        a->clear();
+        QTest::keyClicks(a, t.keys);
+        EXPECT_EQ(a->text(), t.left) << t.keys.toStdString();
+    }
+    a->clear();
+    answer(Module1.An1[Module1.N]);
+    EXPECT_EQ(Module1.RorW[1], "correct.");
+    EXPECT_EQ(Module1.YA[1], Module1.Y1);
+}
+
+TEST_F(PracticeRun, ClockCountsWholeSecondsWhileTheSumIsOpen)
+{
+    start();
+    EXPECT_EQ(text("TimerText"), "0:00");
+    Module1.s -= 65;  // the sum was made 65 seconds ago
+    w->Timer1_Action();
+    EXPECT_EQ(text("TimerText"), "1:05");
+    answer(rightAnswer());
+    EXPECT_EQ(Module1.TotalSec, 65);
+    Module1.s -= 100;
+    w->Timer1_Action();  // answered: the clock keeps its last value
+    EXPECT_EQ(text("TimerText"), "1:05");
+}
+
 TEST_F(PracticeRun, TwoHundredSumsThenTheLimit)
 {
     start(LevelRow::Basic, 3);

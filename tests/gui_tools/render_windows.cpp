@@ -1,12 +1,15 @@
 // Renders windows offscreen to PNG files, to look at them:
-//   render_windows OUTDIR [main | about | help | page numbers ...]   (no names: all of them)
+//   render_windows OUTDIR [main | about | help | info | quit | quit2 | page numbers ...]
+// (no names: all of them)
 // "help" gives one file per tab: help-1.png to help-5.png.
 #include <QApplication>
 #include <QDir>
 
 #include "app/about_box.h"
+#include "app/info_box.h"
 #include "app/main_help.h"
 #include "app/pictures.h"
+#include "app/quit_dialogs.h"
 #include "framework/controls.h"
 #include "practice/window1.h"
 #include "teaching/help_page.h"
@@ -20,7 +23,7 @@ int main(int argc, char** argv)
     // The pictures of the build tree, not those of an installed copy.
     Pictures::SetFolderForTest(QStringLiteral(DRILLWICK_TEST_PICTURES));
     if (argc < 2) {
-        qWarning("usage: render_windows OUTDIR [main | about | help | page numbers ...]");
+        qWarning("usage: render_windows OUTDIR [main | about | help | info | quit | quit2 | page numbers ...]");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -29,7 +32,8 @@ int main(int argc, char** argv)
     for (int i = 2; i < argc; ++i)
         names << QString::fromLocal8Bit(argv[i]);
     if (names.isEmpty()) {
-        names << QStringLiteral("main") << QStringLiteral("about") << QStringLiteral("help");
+        names << QStringLiteral("main") << QStringLiteral("about") << QStringLiteral("help") << QStringLiteral("info")
+              << QStringLiteral("quit") << QStringLiteral("quit2");
         for (const PageDef& p : Pages())
             names << QString::number(p.number);
     }
@@ -50,6 +54,12 @@ int main(int argc, char** argv)
             w = &Implicit<Window1>::Get();
         else if (name == u"about")
             w = &Implicit<AboutBox>::Get();
+        else if (name == u"info")
+            w = &Implicit<InfoBox>::Get();
+        else if (name == u"quit")
+            w = &Implicit<QuitDialogBox>::Get();
+        else if (name == u"quit2")
+            w = &Implicit<QuitDialogBox2>::Get();
         else if (HelpPage* page = HelpWindow(name.toInt()))
             w = page;
         if (!w) {

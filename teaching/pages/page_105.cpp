@@ -1,0 +1,95 @@
+// Teaching page 105: dividing by a decimal, shifting both points until the divisor is whole.
+// Number labels ("Dec") show the system's decimal separator once the page opens.
+#include "teaching/help_page.h"
+
+namespace {
+using namespace drillwick::page;
+
+constexpr drillwick::ControlDesign rows[] = {
+    Close(),
+
+    // Example 1: 0.0119 ÷ 0.02, short and long division of 1.190 by 2
+    T("StaticText1",    21,   6, 100, 20, "Example 1",                   "B S"),
+    T("StaticText2",    27,  35,  65, 19, "Evaluate:",                   "B", Blue),
+    T("StaticText3",    99,  35, 105, 19, "0.0119 ÷ 0.02",               "B Dec", Blue),
+    L("Line1",         350, 110,  424, 110),
+    T("StaticText77",  287,  15, 146, 22, "[Align the decimal points.]", "", Blue),
+    T("StaticText7",    31,  77, 202, 20, "0.0119 ÷ 0.02 = 1.19 ÷ 2",    "B Dec"),
+    T("StaticText38",  165,  91, 100, 20, "(Answer)",                    "S"),
+    L("Line3",          20, 186,  430, 186),
+    L("Line4",         370, 143,  424, 143),
+    T("StaticText10",   36,  90,  15, 15, "^",                           "S", BrightBlue),
+    T("StaticText11",   86,  90,  15, 15, "^",                           "S", BrightBlue),
+    L("Line5",          39,  96,   39, 120, BrightBlue),
+    L("Line6",          89,  96,   89, 120, BrightBlue),
+    T("StaticText13",  162, 117, 125, 47, "Step 1\rShift the decimal point 2 places to the right to make the divisor a whole number.", "10", Blue),
+    T("StaticText33",  107,  96, 162, 19, "= 0.595",                     "B Dec"),
+    T("StaticText34",  249,  62, 105, 19, "1.190",                       "16 Courier B Dec"),
+    L("Line15",        244,  78,  309,  78),
+    L("Line16",        244,  60,  244,  78),
+    T("StaticText35",  196,  64,  44, 19, "2",                           "16 Courier B R"),
+    L("Line17",        244,  99,  309,  99),
+    T("StaticText36",  249,  83, 105, 19, "0.595",                       "16 Courier B Dec"),
+    T("StaticText37",  274,  54,  15, 16, "1",                           "10 Courier S", Red),
+    T("StaticText39",  285,  54,  15, 16, "1",                           "10 Courier S", Red),
+    T("StaticText4",   353,  80,  73, 19, "1.190",                       "16 Courier B Dec"),
+    T("StaticText5",   326,  80,  19, 19, "2",                           "16 Courier B R"),
+    L("Line18",        349,  76,  349,  94),
+    L("Line19",        350,  76,  424,  76),
+    T("StaticText6",   353,  59,  63, 18, "0.595",                       "16 Courier B Dec"),
+    T("StaticText8",   353,  95,  73, 19, "1.0",                         "16 Courier B Dec"),
+    T("StaticText9",   372, 113,  73, 19, "19",                          "16 Courier B"),
+    T("StaticText40",  372, 128,  73, 19, "18",                          "16 Courier B"),
+    T("StaticText41",  382, 146,  59, 19, "10",                          "16 Courier B"),
+    T("StaticText30",  382, 161,  59, 19, "10",                          "16 Courier B"),
+    L("Line10",        378, 176,  425, 176),
+    T("StaticText42",  230,  40, 103, 22, "[Short Division.]",           "", Blue),
+    T("StaticText43",  342,  40, 103, 22, "[Long Division.]",            "", Blue),
+    T("StaticText12",   21, 124, 125, 47, "Step 2\rShift the decimal point 2 places to the right. (Same as for the divisor.)", "10", Blue),
+    L("Line2",          89, 120,  159, 120),
+
+    // Example 2: 1.4424 ÷ 0.012, short and long division of 1442.4 by 12
+    T("StaticText14",   21, 191, 100, 20, "Example 2",                   "B S"),
+    T("StaticText15",   27, 218,  65, 19, "Evaluate:",                   "B", Blue),
+    T("StaticText16",   99, 218, 105, 19, "1.4424 ÷ 0.012",              "B Dec", Blue),
+    L("Line7",         350, 293,  424, 293),
+    T("StaticText17",  287, 198, 146, 22, "[Align the decimal points.]", "", Blue),
+    T("StaticText18",   31, 260, 202, 20, "1.4424 ÷ 0.012 = 1442.4 ÷ 12", "B Dec"),
+    T("StaticText19",  165, 274, 100, 20, "(Answer)",                    "S"),
+    L("Line9",         361, 326,  415, 326),
+    T("StaticText20",   36, 273,  15, 15, "^",                           "S", BrightBlue),
+    T("StaticText21",   86, 273,  15, 15, "^",                           "S", BrightBlue),
+    L("Line11",         39, 279,   39, 303, BrightBlue),
+    L("Line12",         89, 279,   89, 303, BrightBlue),
+    T("StaticText22",  162, 300, 125, 47, "Step 1\rShift the decimal point 3 places to the right to make the divisor a whole number.", "10", Blue),
+    T("StaticText23",  114, 279, 162, 19, "= 120.2",                     "B Dec"),
+    T("StaticText24",  249, 245, 105, 19, "1442.4",                      "16 Courier B Dec"),
+    L("Line13",        244, 261,  309, 261),
+    L("Line14",        244, 243,  244, 261),
+    T("StaticText25",  198, 247,  44, 19, "12",                          "16 Courier B R"),
+    L("Line20",        244, 282,  309, 282),
+    T("StaticText26",  258, 266,  76, 17, "120.2",                       "16 Courier B Dec"),
+    T("StaticText27",  267, 235,  15, 16, "2",                           "10 Courier S", Red),
+    T("StaticText29",  353, 263,  73, 19, "1442.4",                      "16 Courier B Dec"),
+    T("StaticText31",  322, 263,  25, 17, "12",                          "16 Courier B R"),
+    L("Line21",        349, 259,  349, 277),
+    L("Line22",        350, 259,  424, 259),
+    T("StaticText44",  353, 278,  73, 19, "12",                          "16 Courier B"),
+    T("StaticText45",  362, 296,  73, 19, "24",                          "16 Courier B"),
+    T("StaticText46",  362, 311,  73, 19, "24",                          "16 Courier B"),
+    T("StaticText47",  372, 328,  59, 19, "02.4",                        "16 Courier B Dec"),
+    T("StaticText48",  382, 344,  59, 19, "2.4",                         "16 Courier B Dec"),
+    L("Line23",        378, 360,  425, 360),
+    T("StaticText49",  223, 223, 103, 22, "[Short Division.]",           "", Blue),
+    T("StaticText50",  337, 223, 103, 22, "[Long Division.]",            "", Blue),
+    T("StaticText51",   21, 307, 125, 47, "Step 2\rShift the decimal point 3 places to the right. (Same as for the divisor.)", "10", Blue),
+    L("Line24",         89, 303,  159, 303),
+    T("StaticText28",  363, 243,  76, 17, "120.2",                       "16 Courier B Dec"),
+
+    // the note at the foot and the rule above it
+    T("StaticText32",   21, 377, 410, 29, "Note: Always make the divisor a whole number before doing the division. Use either Short Division or Long Division.", "", Blue),
+    L("Line8",          20, 370,  430, 370),
+};
+} // namespace
+
+DRILLWICK_PAGE(105, "HelpWindow105", rows)

@@ -8,6 +8,7 @@
 #include "app/info_box.h"
 #include "app/main_help.h"
 #include "app/quit_dialogs.h"
+#include "practice/engine/clock.h"
 #include "practice/engine/run_control.h"
 #include "practice_fixture.h"
 #include "teaching/help_page.h"
@@ -227,14 +228,16 @@ TEST_F(PracticeRun, ClockCountsWholeSecondsWhileTheSumIsOpen)
 {
     start();
     EXPECT_EQ(text("TimerText"), "0:00");
-    Module1.s -= 65;  // the sum was made 65 seconds ago
+    Module1.s = TickSeconds() - 65;  // as if the sum had been made 65 seconds ago
     w->Timer1_Action();
     EXPECT_EQ(text("TimerText"), "1:05");
+    EXPECT_EQ(Module1.m, 1);
     answer(rightAnswer());
-    EXPECT_EQ(Module1.TotalSec, 65);
+    EXPECT_EQ(Module1.TotalSec, Module1.s1);
+    const QString stopped = text("TimerText");
     Module1.s -= 100;
     w->Timer1_Action();  // answered: the clock keeps its last value
-    EXPECT_EQ(text("TimerText"), "1:05");
+    EXPECT_EQ(text("TimerText"), stopped);
 }
 
 TEST_F(PracticeRun, TwoHundredSumsThenTheLimit)

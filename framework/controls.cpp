@@ -37,6 +37,7 @@ StaticText::StaticText(QWidget* parent) : QWidget(parent)
 void StaticText::setBox(const QRect& box)
 {
     box_ = box;
+    placed_ = true;
     relayout();
 }
 
@@ -138,8 +139,12 @@ void StaticText::relayout()
 {
     // The box is where the design puts the text; a text that runs wider or
     // taller than its box grows the widget (keeping the box's alignment edge
-    // or centre) rather than being clipped.
-    const auto lines = layoutLines();
+    // or centre) rather than being clipped. Nothing is laid out before the
+    // text has its box, so building a text costs one layout.
+    if (!placed_)
+        return;
+    lines_ = layoutLines();
+    const auto& lines = lines_;
     const QFontMetricsF fm(font_);
     qreal lo = 0, hi = box_.width();
     for (const Laid& l : lines) {
@@ -163,7 +168,7 @@ void StaticText::paintEvent(QPaintEvent*)
     const QFontMetricsF fm(font_);
     const qreal step = lineSpacing();
     qreal baseline = ascent();
-    for (const Laid& l : layoutLines()) {
+    for (const Laid& l : lines_) {
         const qreal x = l.x + shift_;
         p.drawText(QPointF(x, baseline), l.text);
         if (underline_ && l.width > 0) {

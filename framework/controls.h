@@ -78,6 +78,8 @@ private:
     bool multiline_ = false;
     qreal lineSpacing_ = 0;
     int shift_ = 0;  // how far the widget starts left of the box
+    bool placed_ = false;
+    std::vector<Laid> lines_;
 };
 
 class LineShape : public QWidget {

@@ -288,13 +288,11 @@ void MainHelp::PopupMenu1_Change()
 
     // The chosen type's description for the new level. Selecting a button by
     // program does not run its Action here, so the handler is called directly.
-    void (MainHelp::*const actions[3])() = {&MainHelp::RadioButton1_Action, &MainHelp::RadioButton2_Action,
-                                            &MainHelp::RadioButton3_Action};
     for (int k = 0; k < 3; ++k) {
         auto* radio = control<QRadioButton>(QString::fromLatin1(kRadioNames[k]));
         if (radio->isChecked()) {
             radio->setChecked(true);
-            (this->*actions[k])();
+            ShowDescription(k + 1);  // what RadioButtonN_Action does
             break;
         }
     }

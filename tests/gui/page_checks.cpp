@@ -1,14 +1,86 @@
 #include "page_checks.h"
 
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "framework/controls.h"
 #include "teaching/help_page.h"
 
 namespace drillwick::pagetest {
+
+namespace {
+
+// A numerator: an underlined text that is not a short division's ") ..." dividend.
+bool IsNumerator(const StaticText* t)
+{
+    return t->underline() && !t->text().startsWith(u')');
+}
+
+// A text's name, reading and box, for failure messages.
+std::string Where(const StaticText* t)
+{
+    const QRect b = t->box();
+    return QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
+        .arg(t->objectName(), t->text())
+        .arg(b.left())
+        .arg(b.top())
+        .arg(b.width())
+        .arg(b.height())
+        .toStdString();
+}
+
+// `inner` lies inside `outer` and is created after it; where `text` is given,
+// it reads that and is not underlined.
+void ExpectEnclosed(const HelpPage* page, const StaticText* outer, const StaticText* inner, const char* text)
+{
+    SCOPED_TRACE(inner->objectName().toStdString());
+    EXPECT_TRUE(outer->box().contains(inner->box())) << Where(outer) << " around " << Where(inner);
+    EXPECT_LT(page->controls().indexOf(outer), page->controls().indexOf(inner));
+    if (text) {
+        EXPECT_EQ(inner->text(), QString::fromUtf8(text));
+        EXPECT_FALSE(inner->underline());
+    }
+}
+
+void CheckEnclosedText(int number, const char* outerName, const char* innerName, const char* text)
+{
+    SCOPED_TRACE(testing::Message() << number << ' ' << innerName);
+    HelpPage* page = HelpWindow(number);
+    ASSERT_NE(page, nullptr);
+    auto* outer = page->control<StaticText>(QString::fromUtf8(outerName));
+    auto* inner = page->control<StaticText>(QString::fromUtf8(innerName));
+    ASSERT_NE(outer, nullptr);
+    ASSERT_NE(inner, nullptr);
+    ExpectEnclosed(page, outer, inner, text);
+    page->close();
+}
+
+// The line crosses the box of every text in `texts` and is created after them;
+// answers the line.
+LineShape* ExpectStrokeOver(const HelpPage* page, const char* lineName, const std::vector<const char*>& texts)
+{
+    auto* line = page->control<LineShape>(QString::fromUtf8(lineName));
+    EXPECT_NE(line, nullptr) << lineName;
+    if (!line)
+        return nullptr;
+    const QRect span = QRect(line->from(), line->to()).normalized();
+    for (const char* name : texts) {
+        SCOPED_TRACE(name);
+        auto* text = page->control<StaticText>(QString::fromUtf8(name));
+        EXPECT_NE(text, nullptr);
+        if (!text)
+            continue;
+        EXPECT_TRUE(span.intersects(text->box())) << Where(text);
+        EXPECT_LT(IndexOf(page, name), IndexOf(page, lineName));
+    }
+    return line;
+}
+
+} // namespace
 
 void CheckPage(const PageCase& c)
 {
@@ -39,6 +111,9 @@ void CheckPage(const PageCase& c)
         EXPECT_EQ(w->textFont().bold(), t.bold);
         EXPECT_EQ(w->underline(), t.underline);
         EXPECT_EQ(w->textColor(), ToColor(t.color));
+        if (t.oneLine) {
+            EXPECT_FALSE(w->multiline());
+        }
     }
     for (const Line& l : c.drawn) {
         SCOPED_TRACE(l.name);
@@ -52,6 +127,45 @@ void CheckPage(const PageCase& c)
     page->close();
 }
 
+void CheckPages(const std::vector<PageCase>& cases, const std::vector<Text>& alsoShown)
+{
+    for (PageCase c : cases) {
+        c.shown.insert(c.shown.end(), alsoShown.begin(), alsoShown.end());
+        CheckPage(c);
+    }
+}
+
+qsizetype IndexOf(const HelpPage* page, const char* name)
+{
+    const QString wanted = QString::fromUtf8(name);
+    const QList<QObject*>& order = page->controls();
+    for (qsizetype i = 0; i < order.size(); ++i)
+        if (order[i]->objectName() == wanted)
+            return i;
+    return -1;
+}
+
+QStringList SingleLineTexts(const HelpPage* page)
+{
+    QStringList names;
+    for (QObject* o : page->controls())
+        if (auto* t = qobject_cast<StaticText*>(o); t && !t->multiline())
+            names << t->objectName();
+    return names;
+}
+
+bool IsDenominatorOf(const StaticText* bottom, const StaticText* top, std::initializer_list<int> drops,
+                     int halfPixels)
+{
+    const int drop = bottom->box().top() - top->box().top();
+    const int twiceOffset =
+        (2 * bottom->box().left() + bottom->box().width()) - (2 * top->box().left() + top->box().width());
+    return !bottom->underline() && std::find(drops.begin(), drops.end(), drop) != drops.end() &&
+           std::abs(twiceOffset) <= halfPixels && bottom->textFont().pixelSize() == top->textFont().pixelSize() &&
+           bottom->textFont().bold() == top->textFont().bold() && bottom->textColor() == top->textColor() &&
+           bottom->alignment() == top->alignment();
+}
+
 int CheckFractions(int number, std::initializer_list<int> drops)
 {
     HelpPage* page = HelpWindow(number);
@@ -62,7 +176,7 @@ int CheckFractions(int number, std::initializer_list<int> drops)
     int fractions = 0;
     for (qsizetype i = 0; i < order.size(); ++i) {
         auto* top = qobject_cast<StaticText*>(order[i]);
-        if (!top || !top->underline() || top->text().startsWith(u')'))
+        if (!top || !IsNumerator(top))
             continue;
         SCOPED_TRACE(top->objectName().toStdString());
         ++fractions;
@@ -70,17 +184,32 @@ int CheckFractions(int number, std::initializer_list<int> drops)
         EXPECT_NE(bottom, nullptr);
         if (!bottom)
             continue;
-        EXPECT_FALSE(bottom->underline());
         EXPECT_EQ(top->alignment(), AlignCenter);
-        EXPECT_EQ(bottom->alignment(), AlignCenter);
-        const int drop = bottom->box().top() - top->box().top();
-        EXPECT_NE(std::find(drops.begin(), drops.end(), drop), drops.end()) << "drop " << drop;
-        const int twiceOffset =
-            (2 * bottom->box().left() + bottom->box().width()) - (2 * top->box().left() + top->box().width());
-        EXPECT_LE(std::abs(twiceOffset), 2);
-        EXPECT_EQ(bottom->textColor(), top->textColor());
-        EXPECT_EQ(bottom->textFont().bold(), top->textFont().bold());
-        EXPECT_EQ(bottom->textFont().pixelSize(), top->textFont().pixelSize());
+        EXPECT_TRUE(IsDenominatorOf(bottom, top, drops)) << Where(top) << " over " << Where(bottom);
+    }
+    page->close();
+    return fractions;
+}
+
+int CheckFractionsByPlace(int number, std::initializer_list<int> drops, int halfPixels)
+{
+    HelpPage* page = HelpWindow(number);
+    EXPECT_NE(page, nullptr);
+    if (!page)
+        return -1;
+    QList<StaticText*> texts;
+    for (QObject* o : page->controls())
+        if (auto* t = qobject_cast<StaticText*>(o))
+            texts << t;
+    int fractions = 0;
+    for (StaticText* top : texts) {
+        if (!IsNumerator(top))
+            continue;
+        ++fractions;
+        const auto below = std::count_if(texts.begin(), texts.end(), [&](const StaticText* bottom) {
+            return IsDenominatorOf(bottom, top, drops, halfPixels);
+        });
+        EXPECT_EQ(below, 1) << Where(top);
     }
     page->close();
     return fractions;
@@ -98,13 +227,57 @@ void CheckDivisorOverDivision(int number, const char* divisor)
             division = i;
     ASSERT_GE(division, 0);
     ASSERT_LT(division + 1, order.size());
-    auto* outer = static_cast<StaticText*>(order[division]);
+    // The divisor is the very next control.
     auto* inner = qobject_cast<StaticText*>(order[division + 1]);
     ASSERT_NE(inner, nullptr);
-    EXPECT_TRUE(outer->box().contains(inner->box()));
-    EXPECT_EQ(inner->text(), QString::fromUtf8(divisor));
-    EXPECT_FALSE(inner->underline());
+    ExpectEnclosed(page, static_cast<StaticText*>(order[division]), inner, divisor);
     page->close();
+}
+
+void CheckEnclosed(int number, const char* outer, const char* inner)
+{
+    CheckEnclosedText(number, outer, inner, nullptr);
+}
+
+void CheckEnclosed(int number, const char* outer, const char* inner, const char* text)
+{
+    CheckEnclosedText(number, outer, inner, text);
+}
+
+void CheckStrokeOver(int number, const char* line, const std::vector<const char*>& texts)
+{
+    SCOPED_TRACE(testing::Message() << number << ' ' << line);
+    HelpPage* page = HelpWindow(number);
+    ASSERT_NE(page, nullptr);
+    ExpectStrokeOver(page, line, texts);
+    page->close();
+}
+
+void CheckStrike(int number, const char* lineName, const char* struck)
+{
+    SCOPED_TRACE(testing::Message() << number << ' ' << lineName);
+    HelpPage* page = HelpWindow(number);
+    ASSERT_NE(page, nullptr);
+    LineShape* line = ExpectStrokeOver(page, lineName, {struck});
+    auto* text = page->control<StaticText>(QString::fromUtf8(struck));
+    if (line && text) {
+        EXPECT_TRUE(text->box().contains((line->from() + line->to()) / 2)) << Where(text);
+    }
+    page->close();
+}
+
+bool CloseIsDefault(int number)
+{
+    HelpPage* page = HelpWindow(number);
+    EXPECT_NE(page, nullptr);
+    if (!page)
+        return false;
+    page->show();
+    auto* close = page->control<QPushButton>(QStringLiteral("CButton"));
+    EXPECT_NE(close, nullptr);
+    const bool isDefault = close && close->isDefault();
+    page->close();
+    return isDefault;
 }
 
 } // namespace drillwick::pagetest

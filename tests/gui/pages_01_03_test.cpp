@@ -68,8 +68,7 @@ const std::vector<PageCase>& Cases()
 
 TEST(BasicPages, CountsOrderAndCharacteristicTexts)
 {
-    for (const PageCase& c : Cases())
-        CheckPage(c);
+    CheckPages(Cases());
 }
 
 TEST(BasicPages, DivisorLiesOverItsDivision)
@@ -101,7 +100,7 @@ TEST(BasicPages, StyleCensus)
         HelpPage* page = HelpWindow(c.page);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->controls().last()->objectName(), QString::fromUtf8(c.last));
-        QStringList single;
+        EXPECT_EQ(SingleLineTexts(page).join(u' ').toStdString(), c.singleLine.join(u' ').toStdString());
         int centred = 0, underlined = 0, others = 0;
         for (QObject* o : page->controls()) {
             auto* t = qobject_cast<StaticText*>(o);
@@ -109,13 +108,10 @@ TEST(BasicPages, StyleCensus)
                 others += !qobject_cast<LineShape*>(o);
                 continue;
             }
-            if (!t->multiline())
-                single << t->objectName();
             centred += t->alignment() == AlignCenter;
             underlined += t->underline();
             EXPECT_FALSE(t->textFont().italic()) << t->objectName().toStdString();
         }
-        EXPECT_EQ(single.join(u' ').toStdString(), c.singleLine.join(u' ').toStdString());
         EXPECT_EQ(centred, c.centred);
         EXPECT_EQ(underlined, c.underlined);
         EXPECT_EQ(others, 1) << "the Close button and nothing else";

@@ -12,14 +12,10 @@ using namespace drillwick::pagetest;
 
 namespace {
 
-// The Close button comes first, then the first example's heading and what follows it.
-const QStringList kFirst = {"CButton", "StaticText1", "StaticText2", "StaticText3"};
-const Text kHeading = {"StaticText1", {21, 6, 100, 20}, "Example 1", 12, true, false, kBlack};
-
 const std::vector<PageCase>& Cases()
 {
     static const std::vector<PageCase> cases = {
-        {4, "HelpWindow4", 74, 3, kFirst,
+        {4, "HelpWindow4", 74, 3, kCloseButtonFirst,
          {
              {"StaticText14", {77, 62, 56, 16}, "2 + 1", 12, true, true},
              {"StaticText29", {44, 180, 19, 17}, "x 2", 10, false, false, kBlue},
@@ -29,7 +25,7 @@ const std::vector<PageCase>& Cases()
              {"StaticText71", {118, 354, 20, 15}, " 7 ", 12, true, true},
          },
          {{"Line1", {21, 119}, {430, 119}}, {"Line3", {298, 334}, {320, 334}}}},
-        {5, "HelpWindow5", 69, 2, kFirst,
+        {5, "HelpWindow5", 69, 2, kCloseButtonFirst,
          {
              {"StaticText5", {112, 34, 17, 12}, "–", 12, true, false, kBlue},
              {"StaticText14", {76, 62, 56, 16}, "3 - 1", 12, true, true},
@@ -38,7 +34,7 @@ const std::vector<PageCase>& Cases()
              {"StaticText67", {111, 354, 20, 15}, " 7 ", 12, true, true},
          },
          {{"Line2", {21, 264}, {430, 264}}}},
-        {6, "HelpWindow6", 109, 3, kFirst,
+        {6, "HelpWindow6", 109, 3, kCloseButtonFirst,
          {
              {"StaticText13", {44, 63, 19, 17}, "x 10", 10, false, false, kBlue},
              {"StaticText32", {275, 71, 71, 15}, ") 5 9", 12, true, true},
@@ -48,7 +44,7 @@ const std::vector<PageCase>& Cases()
              {"StaticText103", {153, 345, 20, 15}, " 9 ", 12, true, true},
          },
          {{"Line1", {300, 98}, {322, 98}}, {"Line3", {21, 260}, {430, 260}}}},
-        {7, "HelpWindow7", 100, 2, kFirst,
+        {7, "HelpWindow7", 100, 2, kCloseButtonFirst,
          {
              {"StaticText26", {134, 63, 79, 17}, "8 - 3 + 6", 12, true, true},
              {"StaticText40", {135, 154, 17, 12}, "–", 12, true, false, kBlue},
@@ -63,10 +59,7 @@ const std::vector<PageCase>& Cases()
 
 TEST(EasyAddSubtractPages, CountsOrderAndCharacteristicTexts)
 {
-    for (PageCase c : Cases()) {
-        c.shown.push_back(kHeading);
-        CheckPage(c);
-    }
+    CheckPages(Cases(), {kExampleHeading});
 }
 
 // A short division's divisor lies inside the box of its ") ..." and is created

@@ -13,14 +13,10 @@ using namespace drillwick::pagetest;
 
 namespace {
 
-// The Close button comes first, then the first example's heading and what follows it.
-const QStringList kFirst = {"CButton", "StaticText1", "StaticText2", "StaticText3"};
-const Text kHeading = {"StaticText1", {21, 6, 100, 20}, "Example 1", 12, true, false, kBlack};
-
 const std::vector<PageCase>& Cases()
 {
     static const std::vector<PageCase> cases = {
-        {8, "HelpWindow8", 41, 3, kFirst,
+        {8, "HelpWindow8", 41, 3, kCloseButtonFirst,
          {
              {"StaticText12", {75, 62, 58, 17}, "2 x 5", 12, true, true},
              {"StaticText13", {89, 75, 30, 15}, "3 x 9", 12, true, false},
@@ -32,7 +28,7 @@ const std::vector<PageCase>& Cases()
          {{"Line1", {21, 124}, {430, 124}},
           {"Line2", {32, 202}, {42, 189}, kBrightBlue},
           {"Line3", {63, 213}, {73, 200}, kBrightBlue}}},
-        {9, "HelpWindow9", 68, 4, kFirst,
+        {9, "HelpWindow9", 68, 4, kCloseButtonFirst,
          {
              {"StaticText20", {295, 97, 20, 15}, "3", 12, false, true, kBlue},
              {"StaticText27", {224, 103, 208, 25}, "[Reciprocal of     is    .]", 12, false, false, kBlue},
@@ -44,7 +40,7 @@ const std::vector<PageCase>& Cases()
          {{"Line1", {21, 167}, {430, 167}},
           {"Line2", {108, 233}, {118, 224}, kBrightBlue},
           {"Line4", {289, 291}, {306, 291}}}},
-        {10, "HelpWindow10", 78, 10, kFirst,
+        {10, "HelpWindow10", 78, 10, kCloseButtonFirst,
          {
              {"StaticText19", {124, 66, 58, 17}, " 2 x 2 x 1 ", 12, true, true},
              {"StaticText20", {124, 79, 58, 15}, "1 x 1 x 13", 12, true, false},
@@ -58,7 +54,7 @@ const std::vector<PageCase>& Cases()
           {"Line8", {114, 217}, {125, 207}, kBrightBlue},
           {"Line9", {121, 216}, {129, 224}, kRed},
           {"Line10", {286, 280}, {304, 280}}}},
-        {11, "HelpWindow11", 87, 8, kFirst,
+        {11, "HelpWindow11", 87, 8, kCloseButtonFirst,
          {
              {"StaticText34", {124, 103, 58, 17}, " 1 x 5 x 1 ", 12, true, true},
              {"StaticText69", {259, 236, 168, 25}, "[Cancel by common factor 4.]", 12, false, false, kBlue},
@@ -72,7 +68,7 @@ const std::vector<PageCase>& Cases()
           {"Line2", {128, 75}, {140, 71}, kBrightBlue},
           {"Line5", {21, 162}, {430, 162}},
           {"Line8", {290, 317}, {312, 317}}}},
-        {12, "HelpWindow12", 82, 1, kFirst,
+        {12, "HelpWindow12", 82, 1, kCloseButtonFirst,
          {
              {"StaticText18", {121, 80, 39, 15}, "2 x 6", 12, true, false},
              {"StaticText25", {259, 77, 181, 26}, "[Multiplication before addition.]", 12, false, false, kBlue},
@@ -82,7 +78,7 @@ const std::vector<PageCase>& Cases()
              {"StaticText76", {126, 324, 34, 15}, "15 + 4", 12, true, true},
          },
          {{"Line1", {21, 191}, {430, 191}}}},
-        {13, "HelpWindow13", 86, 1, kFirst,
+        {13, "HelpWindow13", 86, 1, kCloseButtonFirst,
          {
              {"StaticText9", {138, 34, 17, 12}, "–", 12, true, false, kBlue},
              {"StaticText26", {124, 96, 22, 16}, " 7 ", 12, true, true},
@@ -98,10 +94,7 @@ const std::vector<PageCase>& Cases()
 
 TEST(EasyMultiplyDividePages, CountsOrderAndCharacteristicTexts)
 {
-    for (PageCase c : Cases()) {
-        c.shown.push_back(kHeading);
-        CheckPage(c);
-    }
+    CheckPages(Cases(), {kExampleHeading});
 }
 
 // Every numerator is followed by its denominator, centred under it.

@@ -39,13 +39,10 @@ protected:
     }
 };
 
-const QStringList kFirst = {"CButton", "StaticText1", "StaticText2", "StaticText3"};
-const Text kHeading = {"StaticText1", {21, 6, 100, 20}, "Example 1", 12, true, false, kBlack};
-
 const std::vector<PageCase>& Cases()
 {
     static const std::vector<PageCase> cases = {
-        {101, "HelpWindow101", 31, 8, kFirst,
+        {101, "HelpWindow101", 31, 8, kCloseButtonFirst,
          {
              {"StaticText5", {310, 68, 105, 19}, "+  23.56", 12, true, false},
              {"StaticText11", {310, 187, 105, 19}, "249.1  ", 12, true, false},
@@ -55,7 +52,7 @@ const std::vector<PageCase>& Cases()
              {"StaticText77", {301, 31, 146, 22}, "[Align the decimal points.]", 12, false, false, kBlue},
          },
          {{"Line2", {354, 108}, {424, 108}}, {"Line6", {20, 263}, {430, 263}}}},
-        {102, "HelpWindow102", 23, 6, kFirst,
+        {102, "HelpWindow102", 23, 6, kCloseButtonFirst,
          {
              {"StaticText5", {310, 86, 105, 19}, "+  14.4 ", 12, true, false},
              {"StaticText8", {310, 71, 105, 19}, "1.41", 12, true, false},
@@ -65,7 +62,7 @@ const std::vector<PageCase>& Cases()
              {"StaticText38", {253, 76, 100, 20}, "(Answer)", 12, false, false},
          },
          {{"Line3", {20, 147}, {430, 147}}, {"Line5", {354, 272}, {424, 272}}}},
-        {103, "HelpWindow103", 39, 13, kFirst,
+        {103, "HelpWindow103", 39, 13, kCloseButtonFirst,
          {
              {"StaticText5", {310, 68, 105, 19}, "–  4.705", 12, true, false},
              {"StaticText20", {221, 222, 146, 22}, "[Note: 63.67 = 63.670]", 12, false, false, kBlue},
@@ -77,7 +74,7 @@ const std::vector<PageCase>& Cases()
          {{"Line4", {377, 52}, {387, 63}, kRed},
           {"Line9", {348, 326}, {429, 326}},
           {"Line14", {393, 296}, {403, 308}, kRed}}},
-        {104, "HelpWindow104", 34, 14, kFirst,
+        {104, "HelpWindow104", 34, 14, kCloseButtonFirst,
          {
              {"StaticText5", {310, 81, 105, 19}, "x  76", 14, true, false},
              {"StaticText8", {310, 117, 105, 19}, "+ 43253 ", 14, true, false},
@@ -112,10 +109,7 @@ const std::vector<PageCase>& Cases()
 
 TEST_F(DecimalPages, CountsOrderAndCharacteristicTexts)
 {
-    for (PageCase c : Cases()) {
-        c.shown.push_back(kHeading);
-        CheckPage(c);
-    }
+    CheckPages(Cases(), {kExampleHeading});
 }
 
 // The labels that make their numbers with the separator when the page opens,

@@ -10,11 +10,9 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "framework/controls.h"
 #include "page_checks.h"
 #include "teaching/help_page.h"
 
@@ -85,8 +83,7 @@ const std::vector<PageCase>& Cases()
 
 TEST(QuotientAndMixedNumberPages, CountsOrderAndCharacteristicTexts)
 {
-    for (const PageCase& c : Cases())
-        CheckPage(c);
+    CheckPages(Cases());
 }
 
 TEST(QuotientAndMixedNumberPages, DivisorLiesOverItsDivision)
@@ -175,11 +172,7 @@ TEST(QuotientAndMixedNumberPages, OnlyHeadingsAndTagsAreSingleLine)
         SCOPED_TRACE(number);
         HelpPage* page = HelpWindow(number);
         ASSERT_NE(page, nullptr);
-        QStringList single;
-        for (QObject* o : page->controls())
-            if (auto* t = qobject_cast<StaticText*>(o); t && !t->multiline())
-                single << t->objectName();
-        EXPECT_EQ(Joined(single), Joined(expected));
+        EXPECT_EQ(Joined(SingleLineTexts(page)), Joined(expected));
         page->close();
     }
 }
@@ -191,35 +184,8 @@ TEST(QuotientAndMixedNumberPages, OnlyHeadingsAndTagsAreSingleLine)
 TEST(QuotientAndMixedNumberPages, EveryNumeratorHasItsDenominatorBelowIt)
 {
     const std::pair<int, int> fractions[] = {{14, 31}, {15, 30}, {16, 17}, {17, 17}, {18, 20}};
-    for (const auto& [number, count] : fractions) {
-        SCOPED_TRACE(number);
-        HelpPage* page = HelpWindow(number);
-        ASSERT_NE(page, nullptr);
-        QList<StaticText*> texts;
-        for (QObject* o : page->controls())
-            if (auto* t = qobject_cast<StaticText*>(o))
-                texts << t;
-        int found = 0;
-        for (StaticText* top : texts) {
-            if (!top->underline() || top->text().startsWith(u')'))
-                continue;
-            SCOPED_TRACE(top->objectName().toStdString());
-            ++found;
-            int below = 0;
-            for (StaticText* bottom : texts) {
-                const int drop = bottom->box().top() - top->box().top();
-                const int twiceOffset = (2 * bottom->box().left() + bottom->box().width()) -
-                                        (2 * top->box().left() + top->box().width());
-                below += !bottom->underline() && drop >= 10 && drop <= 13 && std::abs(twiceOffset) <= 3 &&
-                         bottom->textFont().pixelSize() == top->textFont().pixelSize() &&
-                         bottom->textFont().bold() == top->textFont().bold() &&
-                         bottom->textColor() == top->textColor() && bottom->alignment() == top->alignment();
-            }
-            EXPECT_EQ(below, 1);
-        }
-        EXPECT_EQ(found, count);
-        page->close();
-    }
+    for (const auto& [number, count] : fractions)
+        EXPECT_EQ(CheckFractionsByPlace(number, {10, 11, 12, 13}, 3), count) << "page " << number;
 }
 
 } // namespace

@@ -8,63 +8,23 @@
 // names the pages do not use stay unused, that every cancel stroke is drawn
 // over the number it strikes, and that a text embedded in another lies inside
 // it and is created after it.
-#include <QPoint>
-#include <QRect>
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <vector>
 
-#include "framework/controls.h"
+#include "page_checks.h"
 #include "teaching/help_page.h"
 
 using namespace drillwick;
+using namespace drillwick::pagetest;
 
 namespace {
-
-struct Text {
-    const char* name;
-    QRect box;
-    const char* text;
-    int size;
-    bool bold;
-    bool underline;
-    Rgb color;
-};
-
-struct Line {
-    const char* name;
-    QPoint from, to;
-    Rgb color;
-};
-
-using Pair = std::pair<const char*, const char*>;
-
-struct PageCase {
-    int number;
-    const char* className;
-    int texts;
-    int lines;
-    QStringList first;         // the start of the creation order
-    const char* rule;          // the rule between the two examples
-    int rulePlace;             // its place in the creation order, counted from 1
-    const char* last;          // the control created last
-    QStringList unused;        // design names that no control of the page has
-    std::vector<Text> shown;
-    std::vector<Line> drawn;
-    std::vector<Pair> strikes;   // cancel stroke, the number it strikes
-    std::vector<Pair> embedded;  // enclosing text, the text inside it
-};
-
-constexpr Rgb kBlack = 0x000000, kBlue = 0x1822CD, kBrightBlue = 0x0000FF, kRed = 0xFF0000;
 
 const std::vector<PageCase>& Cases()
 {
     static const std::vector<PageCase> cases = {
         {24, "HelpWindow24", 126, 8,
          {"CButton", "StaticText1", "StaticText2", "StaticText22", "StaticText23", "StaticText15"},
-         "Line1", 60, "StaticText126",
-         {"StaticText127", "Line7", "Line8", "Line9"},
          {
              {"StaticText28", {118, 86, 62, 15}, "1 x 4", 12, true, true, kBlack},
              {"StaticText33", {132, 119, 26, 15}, "4 +", 14, true, false, kBlack},
@@ -77,14 +37,9 @@ const std::vector<PageCase>& Cases()
           {"Line2", {295, 320}, {317, 320}, kBlack},
           {"Line3", {134, 79}, {146, 69}, kBrightBlue},
           {"Line6", {168, 69}, {178, 80}, kRed},
-          {"Line10", {210, 236}, {225, 227}, kBrightBlue}},
-         {{"Line3", "StaticText32"}, {"Line4", "StaticText21"}, {"Line5", "StaticText31"},
-          {"Line6", "StaticText24"}, {"Line10", "StaticText93"}, {"Line11", "StaticText77"}},
-         {{"StaticText36", "StaticText46"}, {"StaticText98", "StaticText123"}}},
+          {"Line10", {210, 236}, {225, 227}, kBrightBlue}}},
         {25, "HelpWindow25", 143, 7,
          {"CButton", "StaticText1", "StaticText2", "StaticText22", "StaticText23", "StaticText15"},
-         "Line1", 84, "StaticText143",
-         {"StaticText144", "Line2", "Line7"},
          {
              {"StaticText35", {156, 34, 17, 12}, "–", 12, true, false, kBlue},
              {"StaticText71", {196, 164, 39, 15}, " 3 ", 12, true, true, kBlack},
@@ -96,16 +51,9 @@ const std::vector<PageCase>& Cases()
          {{"Line1", {21, 224}, {430, 224}, kBlack},
           {"Line5", {150, 57}, {162, 68}, kRed},
           {"Line4", {180, 67}, {194, 57}, kBrightBlue},
-          {"Line9", {198, 301}, {210, 294}, kBrightBlue}},
-         {{"Line3", "StaticText32"}, {"Line4", "StaticText21"}, {"Line5", "StaticText31"},
-          {"Line6", "StaticText24"}, {"Line8", "StaticText101"}, {"Line9", "StaticText115"}},
-         {{"StaticText130", "StaticText135"}, {"StaticText130", "StaticText137"},
-          {"StaticText138", "StaticText140"}, {"StaticText138", "StaticText142"}}},
+          {"Line9", {198, 301}, {210, 294}, kBrightBlue}}},
         {26, "HelpWindow26", 136, 3,
          {"CButton", "StaticText1", "StaticText2", "StaticText22", "StaticText23", "StaticText38"},
-         "Line3", 74, "StaticText141",
-         {"StaticText130", "StaticText133", "StaticText134", "StaticText135", "StaticText136",
-          "StaticText137", "StaticText143", "Line4"},
          {
              {"StaticText5", {117, 34, 17, 12}, "÷", 12, true, false, kBlue},
              {"StaticText33", {120, 120, 62, 15}, "19", 12, true, true, kBlack},
@@ -116,73 +64,43 @@ const std::vector<PageCase>& Cases()
          },
          {{"Line1", {142, 108}, {155, 101}, kBrightBlue},
           {"Line2", {174, 95}, {187, 88}, kBrightBlue},
-          {"Line3", {21, 204}, {430, 204}, kBlack}},
-         {{"Line1", "StaticText78"}, {"Line2", "StaticText81"}},
-         {{"StaticText138", "StaticText140"}, {"StaticText138", "StaticText142"}}},
+          {"Line3", {21, 204}, {430, 204}, kBlack}}},
     };
     return cases;
 }
 
-qsizetype PlaceOf(const QList<QObject*>& order, const char* name)
-{
-    for (qsizetype i = 0; i < order.size(); ++i)
-        if (order[i]->objectName() == QLatin1String(name))
-            return i;
-    return -1;
-}
-
 TEST(AverageThirdTermPages, CountsOrderAndCharacteristicTexts)
 {
-    for (const PageCase& c : Cases()) {
-        SCOPED_TRACE(c.className);
-        HelpPage* page = HelpWindow(c.number);
+    CheckPages(Cases(), {kExampleHeading});
+}
+
+// Where the rule falls in the creation order, what comes last, and which
+// design names the pages leave unused.
+TEST(AverageThirdTermPages, RuleLastControlAndUnusedNames)
+{
+    struct Order {
+        int page;
+        const char* rule;    // the rule between the two examples
+        int rulePlace;       // its place in the creation order, counted from 1
+        const char* last;    // the control created last
+        QStringList unused;  // design names that no control of the page has
+    };
+    const Order orders[] = {
+        {24, "Line1", 60, "StaticText126", {"StaticText127", "Line7", "Line8", "Line9"}},
+        {25, "Line1", 84, "StaticText143", {"StaticText144", "Line2", "Line7"}},
+        {26, "Line3", 74, "StaticText141",
+         {"StaticText130", "StaticText133", "StaticText134", "StaticText135", "StaticText136", "StaticText137",
+          "StaticText143", "Line4"}},
+    };
+    for (const Order& o : orders) {
+        SCOPED_TRACE(o.page);
+        HelpPage* page = HelpWindow(o.page);
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->objectName(), QString::fromUtf8(c.className));
-
-        int texts = 0, lines = 0;
-        for (QObject* o : page->controls()) {
-            texts += qobject_cast<StaticText*>(o) != nullptr;
-            lines += qobject_cast<LineShape*>(o) != nullptr;
-        }
-        EXPECT_EQ(texts, c.texts);
-        EXPECT_EQ(lines, c.lines);
-
-        const QList<QObject*>& order = page->controls();
-        ASSERT_GE(order.size(), c.first.size());
-        for (qsizetype i = 0; i < c.first.size(); ++i)
-            EXPECT_EQ(order[i]->objectName(), c.first[i]);
         // Places 2 and 3 of the order are unused, so place p is entry p - 3.
-        EXPECT_EQ(PlaceOf(order, c.rule), c.rulePlace - 3);
-        EXPECT_EQ(order.back()->objectName(), QLatin1String(c.last));
-        for (const QString& name : c.unused)
+        EXPECT_EQ(IndexOf(page, o.rule), o.rulePlace - 3);
+        EXPECT_EQ(page->controls().back()->objectName(), QLatin1String(o.last));
+        for (const QString& name : o.unused)
             EXPECT_EQ(page->findChild<QObject*>(name), nullptr) << name.toStdString();
-
-        auto* heading = page->control<StaticText>("StaticText1");
-        ASSERT_NE(heading, nullptr);
-        EXPECT_EQ(heading->text(), "Example 1");
-        EXPECT_EQ(heading->box(), QRect(21, 6, 100, 20));
-        EXPECT_FALSE(heading->multiline());
-
-        for (const Text& t : c.shown) {
-            SCOPED_TRACE(t.name);
-            auto* w = page->control<StaticText>(QString::fromUtf8(t.name));
-            ASSERT_NE(w, nullptr);
-            EXPECT_EQ(w->text(), QString::fromUtf8(t.text));
-            EXPECT_EQ(w->box(), t.box);
-            EXPECT_EQ(w->textFont().pixelSize(), t.size);
-            EXPECT_EQ(w->textFont().bold(), t.bold);
-            EXPECT_EQ(w->underline(), t.underline);
-            EXPECT_EQ(w->textColor(), ToColor(t.color));
-        }
-        for (const Line& l : c.drawn) {
-            SCOPED_TRACE(l.name);
-            auto* w = page->control<LineShape>(QString::fromUtf8(l.name));
-            ASSERT_NE(w, nullptr);
-            EXPECT_EQ(w->from(), l.from);
-            EXPECT_EQ(w->to(), l.to);
-            EXPECT_EQ(w->color(), ToColor(l.color));
-            EXPECT_EQ(w->lineWidth(), 1);
-        }
         page->close();
     }
 }
@@ -191,22 +109,20 @@ TEST(AverageThirdTermPages, CountsOrderAndCharacteristicTexts)
 // after it, so that it is drawn over the digit rather than under it.
 TEST(AverageThirdTermPages, CancelStrokesLieOverTheNumbersTheyStrike)
 {
-    for (const PageCase& c : Cases()) {
-        SCOPED_TRACE(c.className);
-        HelpPage* page = HelpWindow(c.number);
-        ASSERT_NE(page, nullptr);
-        const QList<QObject*>& order = page->controls();
-        for (const auto& [stroke, number] : c.strikes) {
-            SCOPED_TRACE(stroke);
-            auto* line = page->control<LineShape>(QString::fromUtf8(stroke));
-            auto* text = page->control<StaticText>(QString::fromUtf8(number));
-            ASSERT_NE(line, nullptr);
-            ASSERT_NE(text, nullptr);
-            EXPECT_TRUE(text->box().contains((line->from() + line->to()) / 2));
-            EXPECT_GT(PlaceOf(order, stroke), PlaceOf(order, number));
-        }
-        page->close();
-    }
+    struct Strike {
+        int page;
+        const char* line;
+        const char* number;
+    };
+    const Strike strikes[] = {
+        {24, "Line3", "StaticText32"},  {24, "Line4", "StaticText21"},  {24, "Line5", "StaticText31"},
+        {24, "Line6", "StaticText24"},  {24, "Line10", "StaticText93"}, {24, "Line11", "StaticText77"},
+        {25, "Line3", "StaticText32"},  {25, "Line4", "StaticText21"},  {25, "Line5", "StaticText31"},
+        {25, "Line6", "StaticText24"},  {25, "Line8", "StaticText101"}, {25, "Line9", "StaticText115"},
+        {26, "Line1", "StaticText78"},  {26, "Line2", "StaticText81"},
+    };
+    for (const Strike& s : strikes)
+        CheckStrike(s.page, s.line, s.number);
 }
 
 // A text embedded in another (the divisor in its division, a small
@@ -215,23 +131,20 @@ TEST(AverageThirdTermPages, CancelStrokesLieOverTheNumbersTheyStrike)
 // created after it, so that it shows in front of it.
 TEST(AverageThirdTermPages, EmbeddedTextsLieInsideAndAfterTheirEnclosingText)
 {
-    for (const PageCase& c : Cases()) {
-        SCOPED_TRACE(c.className);
-        HelpPage* page = HelpWindow(c.number);
-        ASSERT_NE(page, nullptr);
-        const QList<QObject*>& order = page->controls();
-        for (const auto& [outerName, innerName] : c.embedded) {
-            SCOPED_TRACE(innerName);
-            auto* outer = page->control<StaticText>(QString::fromUtf8(outerName));
-            auto* inner = page->control<StaticText>(QString::fromUtf8(innerName));
-            ASSERT_NE(outer, nullptr);
-            ASSERT_NE(inner, nullptr);
-            EXPECT_TRUE(outer->box().contains(inner->box()));
-            EXPECT_FALSE(inner->underline());
-            EXPECT_GT(PlaceOf(order, innerName), PlaceOf(order, outerName));
-        }
-        page->close();
-    }
+    struct Embedded {
+        int page;
+        const char* outer;
+        const char* inner;
+        const char* text;
+    };
+    const Embedded embedded[] = {
+        {24, "StaticText36", "StaticText46", "+"},    {24, "StaticText98", "StaticText123", "9"},
+        {25, "StaticText130", "StaticText135", "3"},  {25, "StaticText130", "StaticText137", "3"},
+        {25, "StaticText138", "StaticText140", "5"},  {25, "StaticText138", "StaticText142", "5"},
+        {26, "StaticText138", "StaticText140", "7"},  {26, "StaticText138", "StaticText142", "7"},
+    };
+    for (const Embedded& e : embedded)
+        CheckEnclosed(e.page, e.outer, e.inner, e.text);
 }
 
 } // namespace

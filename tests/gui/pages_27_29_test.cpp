@@ -22,9 +22,9 @@ namespace {
 const std::vector<PageCase>& Cases()
 {
     static const std::vector<PageCase> cases = {
-        {27, "HelpWindow27", 139, 5, {"CButton", "StaticText1", "StaticText2", "StaticText3"},
+        {27, "HelpWindow27", 139, 5, kCloseButtonFirst,
          {
-             {"StaticText1", {21, 6, 100, 20}, "Example 1", 12, true, false},
+             kExampleHeading,
              {"StaticText5", {205, 206, 100, 20}, "(Answer)", 12, false, false},
              {"StaticText48", {133, 153, 15, 13}, "= ", 12, true, false},
              {"StaticText53", {142, 201, 39, 15}, " 6 ", 12, true, true},
@@ -76,8 +76,7 @@ const std::vector<PageCase>& Cases()
 
 TEST(AverageBracketPages, CountsOrderAndCharacteristicTexts)
 {
-    for (const PageCase& c : Cases())
-        CheckPage(c);
+    CheckPages(Cases());
 }
 
 // Creation order is not reading order: the rule between the two examples

@@ -7,7 +7,6 @@
 // small fractions that fill them, the red remark), the places in the creation
 // order that differ from reading order, and that page 30 is the last page whose
 // Close button becomes the default one.
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "app/module1.h"
@@ -85,8 +84,7 @@ const std::vector<PageCase>& Cases()
 
 TEST(SignedNumberPages, CountsOrderAndCharacteristicTexts)
 {
-    for (const PageCase& c : Cases())
-        CheckPage(c);
+    CheckPages(Cases());
 }
 
 // Creation order is not reading order: the rule stands among the items of the
@@ -121,9 +119,8 @@ TEST(SignedNumberPages, CreationOrderAndSingleLineTexts)
             ASSERT_GT(order.size(), o.rule);
             EXPECT_EQ(order[o.rule]->objectName(), "Line1");
         }
-        auto placeOf = [&](const char* name) { return order.indexOf(page->control<StaticText>(name)); };
-        EXPECT_GE(placeOf(o.smallDenominator), 0);
-        EXPECT_LT(placeOf(o.smallDenominator), placeOf(o.itsNumerator));
+        EXPECT_GE(IndexOf(page, o.smallDenominator), 0);
+        EXPECT_LT(IndexOf(page, o.smallDenominator), IndexOf(page, o.itsNumerator));
         EXPECT_EQ(order.back()->objectName(), QString::fromUtf8(o.last));
 
         auto* heading = page->control<StaticText>("StaticText1");
@@ -151,15 +148,8 @@ TEST(SignedNumberPages, OnlyPageThirtyGetsADefaultButton)
 {
     ResetModule1ForTest();
     Module1.N = 4;
-    for (int n : {30, 31, 32, 33}) {
-        SCOPED_TRACE(n);
-        HelpPage* page = HelpWindow(n);
-        ASSERT_NE(page, nullptr);
-        auto* close = page->control<QPushButton>("CButton");
-        ASSERT_NE(close, nullptr);
-        EXPECT_EQ(close->isDefault(), n == 30);
-        page->close();
-    }
+    for (int n : {30, 31, 32, 33})
+        EXPECT_EQ(CloseIsDefault(n), n == 30) << "page " << n;
     ResetModule1ForTest();
 }
 

@@ -20,14 +20,10 @@ using namespace drillwick::pagetest;
 
 namespace {
 
-// The Close button comes first, then the first example's heading and what follows it.
-const QStringList kFirst = {"CButton", "StaticText1", "StaticText2", "StaticText3"};
-const Text kHeading = {"StaticText1", {21, 6, 100, 20}, "Example 1", 12, true, false, kBlack};
-
 const std::vector<PageCase>& Cases()
 {
     static const std::vector<PageCase> cases = {
-        {34, "HelpWindow34", 111, 1, kFirst,
+        {34, "HelpWindow34", 111, 1, kCloseButtonFirst,
          {
              {"StaticText49", {273, 73, 147, 21}, "[–(–3   ) = + 3   ]", 12, false, false, kBlue},
              {"StaticText51", {273, 111, 114, 28}, "[3   = 2  .]", 12, false, false, kBlue},
@@ -40,7 +36,7 @@ const std::vector<PageCase>& Cases()
               12, false, false, kBlue},
          },
          {{"Line1", {21, 164}, {430, 164}}}},
-        {35, "HelpWindow35", 92, 1, kFirst,
+        {35, "HelpWindow35", 92, 1, kCloseButtonFirst,
          {
              {"StaticText3", {90, 33, 20, 15}, "– 4", 14, true, false, kBlue},
              {"StaticText27", {118, 89, 60, 15}, "– (4 + 5 +", 14, true, false},
@@ -54,7 +50,7 @@ const std::vector<PageCase>& Cases()
               12, false, false, kRed},
          },
          {{"Line1", {21, 164}, {430, 164}}}},
-        {36, "HelpWindow36", 87, 7, kFirst,
+        {36, "HelpWindow36", 87, 7, kCloseButtonFirst,
          {
              {"StaticText20", {140, 62, 20, 15}, "21", 12, true, true},
              {"StaticText26", {144, 95, 40, 15}, "7 x 2", 14, true, false},
@@ -70,7 +66,7 @@ const std::vector<PageCase>& Cases()
           {"Line3", {179, 62}, {191, 69}, kRed},
           {"Line5", {21, 138}, {430, 138}},
           {"Line7", {136, 276}, {151, 269}, kBrightBlue}}},
-        {37, "HelpWindow37", 76, 3, kFirst,
+        {37, "HelpWindow37", 76, 3, kCloseButtonFirst,
          {
              {"StaticText19", {122, 67, 23, 12}, "=  –", 12, true, false},
              {"StaticText34", {151, 117, 20, 15}, " 7 ", 12, true, true},
@@ -88,10 +84,7 @@ const std::vector<PageCase>& Cases()
 
 TEST(AdvancedSignedPages, CountsOrderAndCharacteristicTexts)
 {
-    for (PageCase c : Cases()) {
-        c.shown.push_back(kHeading);
-        CheckPage(c);
-    }
+    CheckPages(Cases(), {kExampleHeading});
 }
 
 // Every numerator is followed by its denominator, centred under it (12 pixels
@@ -155,7 +148,7 @@ TEST(AdvancedSignedPages, EveryGapInAHintHoldsASmallFraction)
     page->close();
 }
 
-// A cancel stroke crosses the box of the number it strikes and is created
+// A cancel stroke crosses the middle of the number it strikes and is created
 // after it, so that it is drawn over it; the next control is the value that
 // replaces the struck number.
 TEST(AdvancedSignedPages, StrokesLieOverTheNumbersTheyCancel)
@@ -174,20 +167,17 @@ TEST(AdvancedSignedPages, StrokesLieOverTheNumbersTheyCancel)
         {37, "Line1", "StaticText21", "2", "1"},  {37, "Line2", "StaticText23", "10", "5"},
     };
     for (const Stroke& c : cases) {
+        CheckStrike(c.page, c.line, c.struck);
         SCOPED_TRACE(testing::Message() << c.page << ' ' << c.line);
         HelpPage* page = HelpWindow(c.page);
         ASSERT_NE(page, nullptr);
-        auto* line = page->control<LineShape>(QString::fromUtf8(c.line));
         auto* struck = page->control<StaticText>(QString::fromUtf8(c.struck));
-        ASSERT_NE(line, nullptr);
         ASSERT_NE(struck, nullptr);
         EXPECT_EQ(struck->text(), QString::fromUtf8(c.struckText));
-        EXPECT_TRUE(QRect(line->from(), line->to()).normalized().intersects(struck->box()));
-        const QList<QObject*>& order = page->controls();
-        const qsizetype at = order.indexOf(line);
-        EXPECT_LT(order.indexOf(struck), at);
-        ASSERT_LT(at + 1, order.size());
-        auto* value = qobject_cast<StaticText*>(order[at + 1]);
+        const qsizetype at = IndexOf(page, c.line);
+        ASSERT_GE(at, 0);
+        ASSERT_LT(at + 1, page->controls().size());
+        auto* value = qobject_cast<StaticText*>(page->controls()[at + 1]);
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->text(), QString::fromUtf8(c.value));
         EXPECT_EQ(value->textFont().pixelSize(), 10);

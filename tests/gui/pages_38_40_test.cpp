@@ -8,25 +8,20 @@
 // fractions, cancel strokes), that every fraction is a numerator followed by
 // its denominator, that texts lying inside another text come after it, and
 // that the Close button never becomes the default button on these pages.
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "app/module1.h"
-#include "framework/controls.h"
 #include "page_checks.h"
-#include "teaching/help_page.h"
 
 using namespace drillwick;
 using namespace drillwick::pagetest;
 
 namespace {
 
-const Text kHeading = {"StaticText1", {21, 6, 100, 20}, "Example 1", 12, true, false, kBlack};
-
 const std::vector<PageCase>& Cases()
 {
     static const std::vector<PageCase> cases = {
-        {38, "HelpWindow38", 83, 5, {"CButton", "StaticText1", "StaticText2", "StaticText3"},
+        {38, "HelpWindow38", 83, 5, kCloseButtonFirst,
          {
              {"StaticText6", {118, 33, 30, 15}, "(–1", 14, true, false, kBlue},
              {"StaticText8", {111, 34, 17, 12}, "÷", 12, false, false, kBlue},
@@ -44,7 +39,7 @@ const std::vector<PageCase>& Cases()
          {{"Line1", {144, 107}, {160, 101}, kBrightBlue},
           {"Line3", {21, 146}, {430, 146}},
           {"Line5", {150, 264}, {163, 257}, kBrightBlue}}},
-        {39, "HelpWindow39", 126, 5, {"CButton", "StaticText1", "StaticText2", "StaticText3"},
+        {39, "HelpWindow39", 126, 5, kCloseButtonFirst,
          {
              {"StaticText8", {90, 33, 30, 15}, "(–12", 14, true, false, kBlue},
              {"StaticText9", {128, 33, 20, 15}, ") x", 14, true, false, kBlue},
@@ -81,10 +76,7 @@ const std::vector<PageCase>& Cases()
 
 TEST(AdvancedSignedPages, CountsOrderAndCharacteristicTexts)
 {
-    for (PageCase c : Cases()) {
-        c.shown.push_back(kHeading);
-        CheckPage(c);
-    }
+    CheckPages(Cases(), {kExampleHeading});
 }
 
 // Every numerator is followed by its denominator, centred under it; the small
@@ -110,21 +102,9 @@ TEST(AdvancedSignedPages, EnclosedTextsComeAfterTheirEnclosingText)
         {39, "StaticText124", {"StaticText125"}},
         {40, "StaticText82", {"StaticText101", "StaticText102", "StaticText103", "StaticText104"}},
     };
-    for (const Enclosure& e : enclosures) {
-        SCOPED_TRACE(e.page);
-        HelpPage* page = HelpWindow(e.page);
-        ASSERT_NE(page, nullptr);
-        auto* outer = page->control<StaticText>(QString::fromUtf8(e.outer));
-        ASSERT_NE(outer, nullptr);
-        for (const char* name : e.inner) {
-            SCOPED_TRACE(name);
-            auto* inner = page->control<StaticText>(QString::fromUtf8(name));
-            ASSERT_NE(inner, nullptr);
-            EXPECT_TRUE(outer->box().contains(inner->box()));
-            EXPECT_GT(page->controls().indexOf(inner), page->controls().indexOf(outer));
-        }
-        page->close();
-    }
+    for (const Enclosure& e : enclosures)
+        for (const char* inner : e.inner)
+            CheckEnclosed(e.page, e.outer, inner);
 }
 
 // Even once a sum has been given, Return does not close these pages: only the
@@ -133,16 +113,8 @@ TEST(AdvancedSignedPages, CloseIsNeverTheDefaultButton)
 {
     ResetModule1ForTest();
     Module1.N = 4;
-    for (int number : {38, 39, 40}) {
-        SCOPED_TRACE(number);
-        HelpPage* page = HelpWindow(number);
-        ASSERT_NE(page, nullptr);
-        page->show();
-        auto* close = page->control<QPushButton>(QStringLiteral("CButton"));
-        ASSERT_NE(close, nullptr);
-        EXPECT_FALSE(close->isDefault());
-        page->close();
-    }
+    for (int number : {38, 39, 40})
+        EXPECT_FALSE(CloseIsDefault(number)) << "page " << number;
     ResetModule1ForTest();
 }
 

@@ -22,7 +22,6 @@ using namespace drillwick::pagetest;
 
 namespace {
 
-const QStringList kFirst = {"CButton", "StaticText1", "StaticText2", "StaticText3"};
 const char* const kNegativeNote =
     "Note: \rMultiplication or division of 2 negative numbers will result in a positive number.  "
     "(–) x (–) = (–) ÷ (–) = (+).";
@@ -30,9 +29,9 @@ const char* const kNegativeNote =
 const std::vector<PageCase>& Cases()
 {
     static const std::vector<PageCase> cases = {
-        {41, "HelpWindow41", 138, 5, kFirst,
+        {41, "HelpWindow41", 138, 5, kCloseButtonFirst,
          {
-             {"StaticText1", {21, 6, 100, 20}, "Example 1", 12, true, false},
+             kExampleHeading,
              {"StaticText6", {120, 33, 30, 15}, " ) x", 14, true, false, kBlue},
              {"StaticText28", {146, 67, 23, 12}, "=", 12, true, false},
              {"StaticText29", {155, 62, 20, 15}, " 5 ", 12, true, true},
@@ -46,7 +45,7 @@ const std::vector<PageCase>& Cases()
              {"Line3", {21, 172}, {430, 172}},
              {"Line5", {217, 233}, {229, 225}, kBrightBlue},
          }},
-        {42, "HelpWindow42", 134, 5, kFirst,
+        {42, "HelpWindow42", 134, 5, kCloseButtonFirst,
          {
              {"StaticText6", {111, 28, 50, 15}, "– (–2", 14, true, false, kBlue},
              {"StaticText35", {268, 52, 157, 36}, "[Remove brackets.]\r[–(–2  ) = 2  ; (–) x (–) = (+).]", 12, false,
@@ -64,7 +63,7 @@ const std::vector<PageCase>& Cases()
              {"Line3", {21, 192}, {430, 192}},
              {"Line4", {143, 262}, {156, 254}, kBrightBlue},
          }},
-        {43, "HelpWindow43", 155, 5, kFirst,
+        {43, "HelpWindow43", 155, 5, kCloseButtonFirst,
          {
              {"StaticText6", {105, 28, 50, 15}, "– 1", 14, true, false, kBlue},
              {"StaticText73", {151, 187, 17, 15}, "÷", 14, false, false, kBlue},
@@ -86,8 +85,7 @@ const std::vector<PageCase>& Cases()
 
 TEST(AdvancedProductMinusPages, CountsOrderAndCharacteristicTexts)
 {
-    for (const PageCase& c : Cases())
-        CheckPage(c);
+    CheckPages(Cases());
 }
 
 // Working fractions drop 12 px to their denominators, the small fractions in

@@ -9,7 +9,6 @@
 // another one is created right after it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "framework/controls.h"
 #include "page_checks.h"
@@ -30,9 +29,9 @@ const char* const kNoteMixedSigns =
 const std::vector<PageCase>& Cases()
 {
     static const std::vector<PageCase> cases = {
-        {44, "HelpWindow44", 127, 3, {"CButton", "StaticText1", "StaticText2", "StaticText3"},
+        {44, "HelpWindow44", 127, 3, kCloseButtonFirst,
          {
-             {"StaticText1", {21, 6, 100, 20}, "Example 1", 12, true, false},
+             kExampleHeading,
              {"StaticText3", {90, 33, 30, 15}, "(–5", 14, true, false, kBlue},
              {"StaticText27", {137, 67, 23, 12}, "=  ", 12, true, false},
              {"StaticText36", {268, 62, 147, 36}, "[Settle the sign first.]\r[(–) ÷ (–) = (+)]", 12, false, false,
@@ -41,7 +40,7 @@ const std::vector<PageCase>& Cases()
              {"StaticText127", {20, 357, 410, 45}, kNoteNegatives, 12, false, false, kBlue},
          },
          {{"Line1", {21, 189}, {430, 189}}, {"Line2", {183, 296}, {197, 288}, kBrightBlue}}},
-        {45, "HelpWindow45", 127, 7, {"CButton", "StaticText1", "StaticText2", "StaticText3"},
+        {45, "HelpWindow45", 127, 7, kCloseButtonFirst,
          {
              {"StaticText6", {120, 33, 11, 15}, "÷", 14, false, false, kBlue},
              {"StaticText17", {61, 67, 10, 12}, "÷", 12, false, false},
@@ -56,7 +55,7 @@ const std::vector<PageCase>& Cases()
           {"Line2", {146, 75}, {157, 83}, kRed},
           {"Line5", {21, 168}, {430, 168}},
           {"Line7", {212, 234}, {224, 226}, kBrightBlue}}},
-        {46, "HelpWindow46", 144, 3, {"CButton", "StaticText1", "StaticText2", "StaticText3"},
+        {46, "HelpWindow46", 144, 3, kCloseButtonFirst,
          {
              {"StaticText6", {118, 29, 20, 15}, " )", 14, true, false, kBlue},
              {"StaticText50", {165, 101, 20, 15}, " 7 ", 12, true, true},
@@ -71,7 +70,7 @@ const std::vector<PageCase>& Cases()
          {"StaticText43", "StaticText78", "StaticText151", "StaticText153", "StaticText155", "StaticText88", "CButton",
           "StaticText1"},
          {
-             {"StaticText1", {21, 6, 100, 20}, "Example 1", 12, true, false},
+             kExampleHeading,
              {"StaticText15", {139, 98, 23, 12}, "= –", 12, true, false},
              {"StaticText22", {73, 63, 15, 15}, "÷", 14, false, false},
              {"StaticText151", {268, 255, 147, 21}, "[–(–2   ) = + 2   ]", 12, false, false, kBlue},
@@ -89,8 +88,7 @@ const std::vector<PageCase>& Cases()
 
 TEST(AdvancedQuotientPages, CountsOrderAndCharacteristicTexts)
 {
-    for (const PageCase& c : Cases())
-        CheckPage(c);
+    CheckPages(Cases());
 }
 
 // On pages 44 and 46 every numerator is followed by its denominator, centred
@@ -103,7 +101,7 @@ TEST(AdvancedQuotientPages, EveryNumeratorIsFollowedByItsDenominator)
 
 // Page 47's fractions are made of texts from far apart in its creation order;
 // each numerator still stands 12 pixels above its denominator (10 in the hint),
-// centred on it within a pixel, in the same size, weight and colour.
+// centred on it within a pixel, in the same size, weight, colour and alignment.
 TEST(AdvancedQuotientPages, Page47FractionsJoinAcrossTheCreationOrder)
 {
     struct Fraction {
@@ -132,14 +130,7 @@ TEST(AdvancedQuotientPages, Page47FractionsJoinAcrossTheCreationOrder)
         ASSERT_NE(bottom, nullptr);
         EXPECT_EQ(top->text() + u'/' + bottom->text(), QString::fromUtf8(f.reads));
         EXPECT_TRUE(top->underline());
-        EXPECT_FALSE(bottom->underline());
-        EXPECT_EQ(bottom->box().top() - top->box().top(), f.drop);
-        const int twiceOffset = (2 * bottom->box().left() + bottom->box().width()) -
-                                (2 * top->box().left() + top->box().width());
-        EXPECT_LE(std::abs(twiceOffset), 2);
-        EXPECT_EQ(bottom->textFont().pixelSize(), top->textFont().pixelSize());
-        EXPECT_EQ(bottom->textFont().bold(), top->textFont().bold());
-        EXPECT_EQ(bottom->textColor(), top->textColor());
+        EXPECT_TRUE(IsDenominatorOf(bottom, top, {f.drop}));
     }
     page->close();
 }
@@ -152,7 +143,7 @@ TEST(AdvancedQuotientPages, TextsOverAnotherTextFollowIt)
     struct Over {
         int page;
         const char* under;
-        QStringList over;
+        std::vector<const char*> over;
     };
     const Over overs[] = {
         {45, "StaticText80", {"StaticText81"}},
@@ -164,19 +155,14 @@ TEST(AdvancedQuotientPages, TextsOverAnotherTextFollowIt)
     };
     for (const Over& o : overs) {
         SCOPED_TRACE(o.under);
+        for (const char* name : o.over)
+            CheckEnclosed(o.page, o.under, name);
         HelpPage* page = HelpWindow(o.page);
         ASSERT_NE(page, nullptr);
-        const QList<QObject*>& order = page->controls();
-        auto* under = page->control<StaticText>(QString::fromUtf8(o.under));
-        ASSERT_NE(under, nullptr);
-        const qsizetype at = order.indexOf(under);
-        ASSERT_LE(at + o.over.size(), order.size() - 1);
-        for (qsizetype i = 0; i < o.over.size(); ++i) {
-            auto* t = qobject_cast<StaticText*>(order[at + 1 + i]);
-            ASSERT_NE(t, nullptr);
-            EXPECT_EQ(t->objectName(), o.over[i]);
-            EXPECT_TRUE(under->box().contains(t->box())) << o.over[i].toStdString();
-        }
+        const qsizetype at = IndexOf(page, o.under);
+        ASSERT_GE(at, 0);
+        for (size_t i = 0; i < o.over.size(); ++i)
+            EXPECT_EQ(IndexOf(page, o.over[i]), at + 1 + qsizetype(i)) << o.over[i];
         page->close();
     }
 }

@@ -1,65 +1,13 @@
 #include "generators/average.h"
 
 #include "generators/fraction.h"
+#include "generators/mixed.h"
 #include "generators/random.h"
 
-#include <algorithm>
+#include <tuple>
 
 namespace drillwick {
 namespace {
-
-// A mixed number W N/D; a numerator of 0 makes it the whole number W ("W//").
-struct Mixed {
-    int W = 0;
-    int N = 0;
-    int D = 2;
-    int Improper() const { return D * W + N; }
-    QString Text() const { return OperandText(W, N, D); }
-    void Reduce() { ReduceFraction(N, D, N); }
-};
-
-// An improper fraction P/Q.
-struct Ratio {
-    int P = 0;
-    int Q = 1;
-};
-
-Ratio Add(const Mixed& a, const Mixed& b)
-{
-    return {a.Improper() * b.D + b.Improper() * a.D, a.D * b.D};
-}
-
-Ratio Subtract(const Mixed& a, const Mixed& b)
-{
-    return {a.Improper() * b.D - b.Improper() * a.D, a.D * b.D};
-}
-
-Ratio Multiply(const Mixed& a, const Mixed& b)
-{
-    return {a.Improper() * b.Improper(), a.D * b.D};
-}
-
-Ratio Divide(const Mixed& a, const Mixed& b)
-{
-    return {a.Improper() * b.D, a.D * b.Improper()};
-}
-
-// Intermediate results are reduced from the smaller of the two terms.
-void Reduce(Ratio& r)
-{
-    ReduceFraction(r.P, r.Q, std::min(r.P, r.Q));
-}
-
-// Whole part, denominator, numerator, drawn in that order. A drawn denominator
-// of 11 or 12 is kept from pairing with `pairWith` (0 pairs with nothing).
-Mixed Draw(Random& rng, int wLo, int wHi, int dLo, int dHi, int pairWith = 0)
-{
-    Mixed m;
-    m.W = rng.InRange(wLo, wHi);
-    m.D = ElevenTwelveRule(pairWith, rng.InRange(dLo, dHi));
-    m.N = rng.InRange(1, m.D - 1);
-    return m;
-}
 
 // --- Addition and subtraction -------------------------------------------------
 
@@ -68,18 +16,23 @@ struct Pair {
     bool minus = false;
 };
 
+// A whole part W lifted above `other` when it is not already above it, so
+// that a difference with `other`'s operand taken away stays positive.
+void LiftAbove(Random& rng, int& W, int other)
+{
+    if (W <= other)
+        W = other + rng.InRange(1, 5);
+}
+
 // The first two operands and the operator between them. In a difference the
-// first whole part is lifted above the second, so the difference stays positive.
+// first whole part is lifted above the second.
 Pair DrawAddSubtractPair(Random& rng)
 {
     Pair p;
-    p.a = Draw(rng, 0, 12, 2, 12);
-    p.b = Draw(rng, 0, 12, 2, 12, p.a.D);  // against the drawn, unreduced D1
-    p.a.Reduce();
-    p.b.Reduce();
+    std::tie(p.a, p.b) = DrawAddends(rng, 12, 12);
     p.minus = rng.InRange(0, 1) == 1;
-    if (p.minus && p.a.W <= p.b.W)
-        p.a.W = p.b.W + rng.InRange(1, 5);
+    if (p.minus)
+        LiftAbove(rng, p.a.W, p.b.W);
     return p;
 }
 
@@ -90,74 +43,14 @@ QString PlusOrMinus(bool minus)
 
 // --- Products and quotients ---------------------------------------------------
 
-// The first factor: its whole part times its denominator stays within 20. For a
-// whole part of 11 or 12 the denominator's range is empty and gives 2.
-Mixed DrawFirstFactor(Random& rng)
+QString TimesOrDivide(bool divide)
 {
-    Mixed a;
-    a.W = rng.InRange(0, 12);
-    a.D = rng.InRange(2, a.W <= 1 ? 12 : 20 / a.W);
-    a.N = rng.InRange(1, a.D - 1);
-    a.Reduce();
-    return a;
+    return divide ? SumText::Divide : SumText::Times;
 }
 
-// The second factor of a product: drawn small, or made as D1 x k over a drawn
-// denominator so that the first factor's denominator cancels.
-Mixed DrawProductFactor(Random& rng, const Mixed& a)
-{
-    Mixed b;
-    if (rng.InRange(0, 1) == 0) {
-        b.D = rng.InRange(2, 20 / a.D);
-        b.W = rng.InRange(0, 20 / b.D);
-        b.N = rng.InRange(1, b.D - 1);
-    } else {
-        do {
-            const int m = a.D * rng.InRange(2, 8);
-            b.D = rng.InRange(2, 12);
-            b.W = m / b.D;
-            b.N = m % b.D;
-        } while (b.N == 0);
-    }
-    b.Reduce();
-    if (b.N == b.D)
-        ++b.D;
-    return b;
-}
-
-// The divisor of a quotient: drawn freely, or with a denominator D1 x k so that
-// D1 cancels, its improper numerator moved where it can be onto a multiple of the
-// smallest divisor of the dividend's improper numerator, so that this cancels too.
-Mixed DrawDivisor(Random& rng, const Mixed& a)
-{
-    Mixed b;
-    if (rng.InRange(0, 1) == 0) {
-        b.D = rng.InRange(2, 12);
-        b.W = rng.InRange(0, 20 / b.D);
-        b.N = rng.InRange(1, b.D - 1);
-    } else {
-        b.D = a.D * rng.InRange(2, 6);
-        b.W = rng.InRange(0, b.D <= 10 ? 8 : 3);
-        const int p = LowerDivisor(a.Improper());
-        b.N = rng.InRange(1, b.D <= 12 ? b.D - 1 : 12);
-        if (p != 0 && b.Improper() % p != 0) {
-            const int r = b.Improper() % p;
-            if (b.N < b.D - r - 1)
-                b.N += p - r;
-            else if (r < b.N)
-                b.N -= r;
-            if (b.D < b.N) {
-                b.W += b.N / b.D;
-                b.N %= b.D;
-            }
-        }
-    }
-    b.Reduce();
-    // A move onto exactly D2 reduces to 1/1; show it as a half instead.
-    if (b.N == b.D)
-        ++b.D;
-    return b;
-}
+// A second factor here is only ever raised past a numerator equal to its
+// denominator, never exchanged.
+constexpr TopHeavy kTopHeavy = TopHeavy::Raise;
 
 // C = n / D3 with n made afresh on each pass; D3 steps past a divisor of n, and
 // the passes go on until C has a fraction part.
@@ -183,21 +76,21 @@ Mixed ChainThird(Random& rng, bool afterQuotient, bool divide, int P, int Q, int
 {
     if (!divide) {
         if (R == 0)
-            return Draw(rng, 0, W < 20 ? 12 : 5, 2, 12);
+            return DrawMixed(rng, 0, W < 20 ? 12 : 5, 2, 12);
         if (!afterQuotient) {
             if (P < 51)
-                return Draw(rng, 0, 5, 2, Q < 11 ? 12 : 5);
-            return Draw(rng, 0, 3, 2, 3);
+                return DrawMixed(rng, 0, 5, 2, Q < 11 ? 12 : 5);
+            return DrawMixed(rng, 0, 3, 2, 3);
         }
         if (P < 21)
-            return Draw(rng, 0, 5, 2, Q < 11 ? 12 : Q < 20 ? 5 : 3);
+            return DrawMixed(rng, 0, 5, 2, Q < 11 ? 12 : Q < 20 ? 5 : 3);
         const int s = UpperDivisor(Q);
         if (s != 0)
             return BuildOn(rng, [&] { return s * rng.InRange(1, s > 50 ? 3 : 5); }, 2, 7);
         return BuildOn(rng, [&] { return rng.InRange(1, P > 50 ? 3 : 6); }, 2, 3);
     }
     if (R == 0 && W < 20)
-        return Draw(rng, 0, 10, 2, 10);
+        return DrawMixed(rng, 0, 10, 2, 10);
     if (R == 0) {
         const int s = LowerDivisor(W);
         const int times = afterQuotient ? 5 : 12;
@@ -225,22 +118,6 @@ Mixed ChainThird(Random& rng, bool afterQuotient, bool divide, int P, int Q, int
         2, 9);
 }
 
-// C for a product or quotient of reduced value P/Q (whole part W) that C is added
-// to or taken from. Below 13, Q is paired with a drawn D3 by the eleven-twelve
-// rule; from 13 on, D3 divides Q. The whole part comes from wLo..wHi, or from
-// wLo..bigHi when D3 divides Q; a D3 above 12 takes wLo undrawn unless
-// drawAlways.
-Mixed ThirdTerm(Random& rng, int Q, int wLo, int wHi, int bigHi, bool drawAlways)
-{
-    if (Q < 13)
-        return Draw(rng, wLo, wHi, 2, 12, Q);
-    Mixed c;
-    c.D = LargestProperDivisor(Q);
-    c.N = rng.InRange(1, c.D - 1);
-    c.W = c.D <= 12 || drawAlways ? rng.InRange(wLo, bigHi) : wLo;
-    return c;
-}
-
 // The product or quotient `middle` (reduced value v) with a third term added or
 // subtracted. A subtracted C has its whole part wholly above or below v's, so
 // the result stays positive; below 1, v is always the one taken away.
@@ -249,22 +126,29 @@ Sum WithThirdTerm(Random& rng, const QString& middle, Ratio v, int addPage)
     const int Q = v.Q;
     const int W = v.P / v.Q;
     if (rng.InRange(0, 1) == 0) {
-        Mixed c = ThirdTerm(rng, Q, 0, 12, 3, false);
-        c.Reduce();
+        const Mixed c = DrawThirdTerm(rng, Q);
         const QString text = rng.InRange(0, 1) == 0 ? middle + SumText::Plus + c.Text()
                                                     : c.Text() + SumText::Plus + middle;
-        return {text, MixedAnswer(v.P * c.D + c.Improper() * Q, Q * c.D), addPage};
+        return {text, MixedAnswer(Add(v, c.Value())), addPage};
     }
     if (rng.InRange(0, 1) == 0 || W == 0) {
-        Mixed c = ThirdTerm(rng, Q, W + 1, W < 12 ? 12 : W + 5, W + 3, false);
-        c.Reduce();
-        return {c.Text() + SumText::Minus + middle,
-                MixedAnswer(c.Improper() * Q - v.P * c.D, Q * c.D), addPage + 1};
+        const Mixed c = DrawThirdTerm(rng, Q, W + 1, W < 12 ? 12 : W + 5, W + 3);
+        return {c.Text() + SumText::Minus + middle, MixedAnswer(Subtract(c.Value(), v)),
+                addPage + 1};
     }
-    Mixed c = ThirdTerm(rng, Q, 0, W - 1, W - 1, true);
-    c.Reduce();
-    return {middle + SumText::Minus + c.Text(), MixedAnswer(v.P * c.D - c.Improper() * Q, Q * c.D),
-            addPage + 1};
+    const Mixed c = DrawThirdTerm(rng, Q, 0, W - 1, W - 1, true);
+    return {middle + SumText::Minus + c.Text(), MixedAnswer(Subtract(v, c.Value())), addPage + 1};
+}
+
+// A x B or A ÷ B with a third term added or subtracted; the page is addPage
+// for an addition and the next one for a subtraction.
+Sum ProductOrQuotientWithThird(Random& rng, bool divide, int addPage)
+{
+    const Mixed a = DrawFirstFactor(rng);
+    const Mixed b = DrawSecondOperand(rng, a, divide, kTopHeavy);
+    Ratio v = MultiplyOrDivide(a.Value(), b.Value(), divide);
+    Reduce(v);
+    return WithThirdTerm(rng, a.Text() + TimesOrDivide(divide) + b.Text(), v, addPage);
 }
 
 // --- Brackets -----------------------------------------------------------------
@@ -296,7 +180,7 @@ Mixed Split(int n, int d)
 Mixed BracketFactor(Random& rng, int P, int Q)
 {
     if (P < 12 && Q < 10)
-        return Draw(rng, 0, 8, 2, 12);
+        return DrawMixed(rng, 0, 8, 2, 12);
     Mixed c;
     if (Q < 10) {
         const int v = UpperDivisor(P);
@@ -328,12 +212,12 @@ Sum BracketWithThird(Random& rng, const QString& inner, Ratio v, bool divide, in
         const QString text = rng.InRange(0, 1) == 0
             ? SumText::Open + inner + SumText::CloseTimes + c.Text()
             : c.Text() + SumText::TimesOpen + inner + SumText::Close;
-        return {text, MixedAnswer(v.P * c.Improper(), v.Q * c.D), page};
+        return {text, MixedAnswer(Multiply(v, c.Value())), page};
     }
     Mixed c;
     const bool dividend = v.P < limit;
     if (v.P < 12 && v.Q < 10) {
-        c = Draw(rng, 0, 8, 2, 12);
+        c = DrawMixed(rng, 0, 8, 2, 12);
     } else {
         const int lower = LowerDivisor(v.P);
         const int upper = UpperDivisor(v.Q);
@@ -343,20 +227,17 @@ Sum BracketWithThird(Random& rng, const QString& inner, Ratio v, bool divide, in
     c.Reduce();
     if (dividend) {
         return {c.Text() + SumText::DivideOpen + inner + SumText::Close,
-                MixedAnswer(v.Q * c.Improper(), v.P * c.D), page};
+                MixedAnswer(Divide(c.Value(), v)), page};
     }
     return {SumText::Open + inner + SumText::CloseDivide + c.Text(),
-            MixedAnswer(v.P * c.D, v.Q * c.Improper()), page};
+            MixedAnswer(Divide(v, c.Value())), page};
 }
 
 // A and B of a bracketed sum or difference: whole parts to 10, denominators to 10.
 Pair DrawBracketPair(Random& rng)
 {
     Pair p;
-    p.a = Draw(rng, 0, 10, 2, 10);
-    p.b = Draw(rng, 0, 10, 2, 10);
-    p.a.Reduce();
-    p.b.Reduce();
+    std::tie(p.a, p.b) = DrawAddends(rng, 10, 10);
     return p;
 }
 
@@ -365,15 +246,14 @@ Pair DrawBracketPair(Random& rng)
 Sum AddSubtract1(Random& rng, const SumContext&)
 {
     const Pair p = DrawAddSubtractPair(rng);
-    const Ratio v = p.minus ? Subtract(p.a, p.b) : Add(p.a, p.b);
-    return {p.a.Text() + PlusOrMinus(p.minus) + p.b.Text(), MixedAnswer(v.P, v.Q),
-            p.minus ? 17 : 16};
+    const Ratio v = p.minus ? Subtract(p.a.Value(), p.b.Value()) : Add(p.a.Value(), p.b.Value());
+    return {p.a.Text() + PlusOrMinus(p.minus) + p.b.Text(), MixedAnswer(v), p.minus ? 17 : 16};
 }
 
 Sum AddSubtract2(Random& rng, const SumContext&)
 {
     const Pair p = DrawAddSubtractPair(rng);
-    const Ratio v = p.minus ? Subtract(p.a, p.b) : Add(p.a, p.b);
+    const Ratio v = p.minus ? Subtract(p.a.Value(), p.b.Value()) : Add(p.a.Value(), p.b.Value());
     const int W = v.P / v.Q;
     int R = v.P - W * v.Q;
     int Q = v.Q;
@@ -395,32 +275,28 @@ Sum AddSubtract2(Random& rng, const SumContext&)
     c.N = rng.InRange(1, c.D - 1);
     c.Reduce();
 
-    const int left = (Q * W + R) * c.D;
-    const int right = c.Improper() * Q;
+    const Ratio first{Q * W + R, Q};
     const QString text = p.a.Text() + PlusOrMinus(p.minus) + p.b.Text() + PlusOrMinus(minus2)
         + c.Text();
-    return {text, MixedAnswer(minus2 ? left - right : left + right, Q * c.D), p.minus ? 19 : 18};
+    return {text, MixedAnswer(minus2 ? Subtract(first, c.Value()) : Add(first, c.Value())),
+            p.minus ? 19 : 18};
 }
 
 Sum MultiDivide1(Random& rng, const SumContext&)
 {
     const Mixed a = DrawFirstFactor(rng);
-    if (rng.InRange(0, 1) == 0) {
-        const Mixed b = DrawProductFactor(rng, a);
-        const Ratio v = Multiply(a, b);
-        return {a.Text() + SumText::Times + b.Text(), MixedAnswer(v.P, v.Q), 20};
-    }
-    const Mixed b = DrawDivisor(rng, a);
-    const Ratio v = Divide(a, b);
-    return {a.Text() + SumText::Divide + b.Text(), MixedAnswer(v.P, v.Q), 21};
+    const bool divide = rng.InRange(0, 1) == 1;
+    const Mixed b = DrawSecondOperand(rng, a, divide, kTopHeavy);
+    const Ratio v = MultiplyOrDivide(a.Value(), b.Value(), divide);
+    return {a.Text() + TimesOrDivide(divide) + b.Text(), MixedAnswer(v), divide ? 21 : 20};
 }
 
 Sum MultiDivide2(Random& rng, const SumContext&)
 {
     const Mixed a = DrawFirstFactor(rng);
     const bool divide1 = rng.InRange(0, 1) == 1;
-    const Mixed b = divide1 ? DrawDivisor(rng, a) : DrawProductFactor(rng, a);
-    Ratio v = divide1 ? Divide(a, b) : Multiply(a, b);
+    const Mixed b = DrawSecondOperand(rng, a, divide1, kTopHeavy);
+    Ratio v = MultiplyOrDivide(a.Value(), b.Value(), divide1);
     Reduce(v);
     const int W = v.P / v.Q;
     const int R = v.P % v.Q;
@@ -429,35 +305,25 @@ Sum MultiDivide2(Random& rng, const SumContext&)
     Mixed c = ChainThird(rng, divide1, divide2, v.P, v.Q, W, R);
     c.Reduce();
 
-    const QString text = a.Text() + (divide1 ? SumText::Divide : SumText::Times) + b.Text()
-        + (divide2 ? SumText::Divide : SumText::Times) + c.Text();
-    const Ratio result = divide2 ? Ratio{v.P * c.D, v.Q * c.Improper()}
-                                 : Ratio{v.P * c.Improper(), v.Q * c.D};
-    return {text, MixedAnswer(result.P, result.Q), divide1 ? 23 : 22};
+    const QString text = a.Text() + TimesOrDivide(divide1) + b.Text() + TimesOrDivide(divide2)
+        + c.Text();
+    return {text, MixedAnswer(MultiplyOrDivide(v, c.Value(), divide2)), divide1 ? 23 : 22};
 }
 
 Sum MiscMultiply(Random& rng, const SumContext&)
 {
-    const Mixed a = DrawFirstFactor(rng);
-    const Mixed b = DrawProductFactor(rng, a);
-    Ratio v = Multiply(a, b);
-    Reduce(v);
-    return WithThirdTerm(rng, a.Text() + SumText::Times + b.Text(), v, 24);
+    return ProductOrQuotientWithThird(rng, false, 24);
 }
 
 Sum MiscDivide(Random& rng, const SumContext&)
 {
-    const Mixed a = DrawFirstFactor(rng);
-    const Mixed b = DrawDivisor(rng, a);
-    Ratio v = Divide(a, b);
-    Reduce(v);
-    return WithThirdTerm(rng, a.Text() + SumText::Divide + b.Text(), v, 26);
+    return ProductOrQuotientWithThird(rng, true, 26);
 }
 
 Sum MiscBracketAdd(Random& rng, const SumContext&)
 {
     const Pair p = DrawBracketPair(rng);
-    Ratio v = Add(p.a, p.b);
+    Ratio v = Add(p.a.Value(), p.b.Value());
     Reduce(v);
     const bool divide = rng.InRange(0, 1) == 1;
     return BracketWithThird(rng, p.a.Text() + SumText::Plus + p.b.Text(), v, divide, 50, 28);
@@ -466,9 +332,8 @@ Sum MiscBracketAdd(Random& rng, const SumContext&)
 Sum MiscBracketSubt(Random& rng, const SumContext&)
 {
     Pair p = DrawBracketPair(rng);
-    if (p.a.W <= p.b.W)
-        p.a.W = p.b.W + rng.InRange(1, 5);
-    Ratio v = Subtract(p.a, p.b);
+    LiftAbove(rng, p.a.W, p.b.W);
+    Ratio v = Subtract(p.a.Value(), p.b.Value());
     Reduce(v);
     const int W = v.P / v.Q;
     const QString inner = p.a.Text() + SumText::Minus + p.b.Text();
@@ -481,7 +346,7 @@ Sum MiscBracketSubt(Random& rng, const SumContext&)
         c.N = rng.InRange(1, c.D - 1);
         c.Reduce();
         return {c.Text() + SumText::MinusOpen + inner + SumText::Close,
-                MixedAnswer(c.Improper() * v.Q - v.P * c.D, v.Q * c.D), 30};
+                MixedAnswer(Subtract(c.Value(), v)), 30};
     }
     return BracketWithThird(rng, inner, v, divide, 40, 29);
 }

@@ -1,26 +1,23 @@
 #include "generators/easy.h"
 
 #include "generators/fraction.h"
+#include "generators/mixed.h"
 #include "generators/random.h"
-
-#include <algorithm>
 
 namespace drillwick {
 namespace {
 
-struct Frac {
-    int n;
-    int d;
-};
+// A proper fraction P/Q, the operand of this level.
+using Frac = Ratio;
 
 QString Text(Frac f)
 {
-    return OperandText(0, f.n, f.d);
+    return OperandText(0, f.P, f.Q);
 }
 
 Frac Reduced(Frac f)
 {
-    ReduceFraction(f.n, f.d, f.n);
+    ReduceFraction(f.P, f.Q, f.P);
     return f;
 }
 
@@ -57,9 +54,9 @@ Frac DrawSecondFactor(Random& rng, int firstDen, int limit)
     } else {
         do {
             const int m = rng.InRange(2, 8);
-            f.d = rng.InRange(2, 12);
-            f.n = firstDen * m % f.d;
-        } while (f.n == 0);
+            f.Q = rng.InRange(2, 12);
+            f.P = firstDen * m % f.Q;
+        } while (f.P == 0);
     }
     return Reduced(f);
 }
@@ -75,17 +72,17 @@ Frac DrawDivisor(Random& rng, int firstDen, int freeDen, int maxMultiple, int la
     return Reduced({rng.InRange(1, den <= 12 ? den - 1 : largeNum), den});
 }
 
-// A fraction in lowest terms with its numerator and denominator kept apart,
-// for the intermediate results that steer the choice of a third operand.
-Frac LowestTerms(int num, int den)
+// An intermediate result in lowest terms, which steers the choice of a third
+// operand.
+Frac LowestTerms(Frac f)
 {
-    ReduceFraction(num, den, std::min(num, den));
-    return {num, den};
+    Reduce(f);
+    return f;
 }
 
 bool Less(Frac a, Frac b)
 {
-    return a.n * b.d < b.n * a.d;
+    return a.P * b.Q < b.P * a.Q;
 }
 
 // A difference of two fractions with the larger first, so the pupil never
@@ -93,18 +90,16 @@ bool Less(Frac a, Frac b)
 // denominator is raised by one to part them.
 struct Difference {
     QString text;
-    int num;
-    int den;
+    Ratio value;
 };
 
 Difference LargerFirst(Frac a, Frac& b)
 {
-    if (a.n == b.n && a.d == b.d)
-        b = Reduced({b.n, b.d + 1});
-    const int den = a.d * b.d;
+    if (a.P == b.P && a.Q == b.Q)
+        b = Reduced({b.P, b.Q + 1});
     if (!Less(a, b))
-        return {Text(a) + SumText::Minus + Text(b), a.n * b.d - b.n * a.d, den};
-    return {Text(b) + SumText::Minus + Text(a), b.n * a.d - a.n * b.d, den};
+        return {Text(a) + SumText::Minus + Text(b), Subtract(a, b)};
+    return {Text(b) + SumText::Minus + Text(a), Subtract(b, a)};
 }
 
 // `product` (a product or quotient of two operands with value p) plus or
@@ -112,15 +107,14 @@ Difference LargerFirst(Frac a, Frac& b)
 // a subtraction takes the smaller from the larger.
 Sum WithThirdTerm(Random& rng, const QString& product, Frac p, Frac c, bool add, int page)
 {
-    const int den = p.d * c.d;
     if (add) {
         const QString text = rng.InRange(0, 1) == 0 ? product + SumText::Plus + Text(c)
                                                     : Text(c) + SumText::Plus + product;
-        return {text, MixedAnswer(p.n * c.d + c.n * p.d, den), page};
+        return {text, MixedAnswer(Add(p, c)), page};
     }
     if (!Less(p, c))
-        return {product + SumText::Minus + Text(c), MixedAnswer(p.n * c.d - c.n * p.d, den), page};
-    return {Text(c) + SumText::Minus + product, MixedAnswer(c.n * p.d - p.n * c.d, den), page};
+        return {product + SumText::Minus + Text(c), MixedAnswer(Subtract(p, c)), page};
+    return {Text(c) + SumText::Minus + product, MixedAnswer(Subtract(c, p)), page};
 }
 
 } // namespace
@@ -130,9 +124,9 @@ Sum EzAddSubtract1(Random& rng, const SumContext&)
     const Frac a = DrawProper(rng, 2, 10);
     Frac b = DrawProper(rng, 2, 10);
     if (rng.InRange(0, 1) == 0)
-        return {Text(a) + SumText::Plus + Text(b), MixedAnswer(a.n * b.d + b.n * a.d, a.d * b.d), 4};
+        return {Text(a) + SumText::Plus + Text(b), MixedAnswer(Add(a, b)), 4};
     const Difference diff = LargerFirst(a, b);
-    return {diff.text, MixedAnswer(diff.num, diff.den), 5};
+    return {diff.text, MixedAnswer(diff.value), 5};
 }
 
 Sum EzAddSubtract2(Random& rng, const SumContext&)
@@ -141,22 +135,22 @@ Sum EzAddSubtract2(Random& rng, const SumContext&)
     Frac b = DrawProper(rng, 2, 10);
     const bool firstAdd = rng.InRange(0, 1) == 0;
     QString text;
-    int x;
+    Ratio v;
     if (firstAdd) {
         text = Text(a) + SumText::Plus + Text(b);
-        x = a.n * b.d + b.n * a.d;
+        v = Add(a, b);
     } else {
         const Difference diff = LargerFirst(a, b);
         text = diff.text;
-        x = diff.num;
+        v = diff.value;
     }
 
     // The first result W R/D. Its denominator is not reduced when R is 0: a
     // first result of exactly 1 keeps D = b x e, and the third fraction's
     // denominator follows that D.
-    int D = a.d * b.d;
-    const int W = x / D;
-    int R = x - W * D;
+    int D = a.Q * b.Q;
+    const int W = v.P / D;
+    int R = v.P - W * D;
     ReduceFraction(R, D, R);
 
     // A small first result below 1 with a large denominator leaves few
@@ -176,21 +170,20 @@ Sum EzAddSubtract2(Random& rng, const SumContext&)
     }
     c = Reduced(c);
 
-    const int first = (D * W + R) * c.d;
-    const int third = c.n * D;
+    const Ratio first{D * W + R, D};
     text += (thirdAdded ? SumText::Plus : SumText::Minus) + Text(c);
-    return {text, MixedAnswer(thirdAdded ? first + third : first - third, D * c.d), firstAdd ? 6 : 7};
+    return {text, MixedAnswer(thirdAdded ? Add(first, c) : Subtract(first, c)), firstAdd ? 6 : 7};
 }
 
 Sum EzMultiDivide1(Random& rng, const SumContext&)
 {
     const Frac a = DrawBumped(rng, 15);
     if (rng.InRange(0, 1) == 0) {
-        const Frac b = DrawSecondFactor(rng, a.d, 60);
-        return {Text(a) + SumText::Times + Text(b), MixedAnswer(a.n * b.n, a.d * b.d), 8};
+        const Frac b = DrawSecondFactor(rng, a.Q, 60);
+        return {Text(a) + SumText::Times + Text(b), MixedAnswer(Multiply(a, b)), 8};
     }
-    const Frac b = DrawDivisor(rng, a.d, 12, 6, 12);
-    return {Text(a) + SumText::Divide + Text(b), MixedAnswer(a.n * b.d, a.d * b.n), 9};
+    const Frac b = DrawDivisor(rng, a.Q, 12, 6, 12);
+    return {Text(a) + SumText::Divide + Text(b), MixedAnswer(Divide(a, b)), 9};
 }
 
 namespace {
@@ -219,24 +212,24 @@ Frac NearAbove(Random& rng, int h, int spread)
 Frac ThirdAfterProduct(Random& rng, Frac p, bool times)
 {
     if (times) {
-        if (p.d <= 10)
+        if (p.Q <= 10)
             return Over(rng, rng.InRange(2, 12));
-        return NearAbove(rng, SmallestDivisorOrSelf(p.d), 3);
+        return NearAbove(rng, SmallestDivisorOrSelf(p.Q), 3);
     }
-    if (HasDivisor(p.n)) {
-        const int big = LargestProperDivisor(p.n);
-        if (p.d <= 20)
+    if (HasDivisor(p.P)) {
+        const int big = LargestProperDivisor(p.P);
+        if (p.Q <= 20)
             return NearAbove(rng, big * rng.InRange(2, 5), 3);
-        if (p.d <= 30)
+        if (p.Q <= 30)
             return NearAbove(rng, big * rng.InRange(1, 2), 3);
         return NearAbove(rng, big, 3);
     }
-    if (HasDivisor(p.d)) {
-        const int k = LowerDivisor(p.d) * rng.InRange(1, 3);
+    if (HasDivisor(p.Q)) {
+        const int k = LowerDivisor(p.Q) * rng.InRange(1, 3);
         return Over(rng, k);
     }
-    const int h = p.d <= 15 ? rng.InRange(1, 10) : rng.InRange(1, 6);
-    return {h, rng.InRange(h + 1, h + (p.d <= 15 ? 6 : 4))};
+    const int h = p.Q <= 15 ? rng.InRange(1, 10) : rng.InRange(1, 6);
+    return {h, rng.InRange(h + 1, h + (p.Q <= 15 ? 6 : 4))};
 }
 
 // The third fraction of A ÷ B x C or A ÷ B ÷ C, chosen from the quotient
@@ -244,32 +237,32 @@ Frac ThirdAfterProduct(Random& rng, Frac p, bool times)
 Frac ThirdAfterQuotient(Random& rng, Frac q, int whole, int rem, bool times)
 {
     if (times) {
-        if (rem == 0 || (q.n <= 20 && q.d <= 10))
+        if (rem == 0 || (q.P <= 20 && q.Q <= 10))
             return Over(rng, rng.InRange(2, 12));
-        if (q.n <= 20)
-            return Over(rng, rng.InRange(2, q.d <= 19 ? 5 : 3));
-        return NearAbove(rng, LargestProperDivisor(q.d), 3);
+        if (q.P <= 20)
+            return Over(rng, rng.InRange(2, q.Q <= 19 ? 5 : 3));
+        return NearAbove(rng, LargestProperDivisor(q.Q), 3);
     }
     if (rem == 0) {
         if (whole <= 19)
             return Over(rng, rng.InRange(2, 10));
         return NearAbove(rng, SmallestDivisorOrSelf(whole), 3);
     }
-    if (HasDivisor(q.n)) {
-        const int big = LargestProperDivisor(q.n);
-        if (q.d <= 5)
+    if (HasDivisor(q.P)) {
+        const int big = LargestProperDivisor(q.P);
+        if (q.Q <= 5)
             return NearAbove(rng, big * rng.InRange(2, 3), 3);
-        if (q.d <= 10)
+        if (q.Q <= 10)
             return NearAbove(rng, big * rng.InRange(1, 2), 3);
-        if (q.d <= 20)
+        if (q.Q <= 20)
             return NearAbove(rng, big, 2);
         return {big, big + 1};
     }
-    if (q.d <= 20) {
+    if (q.Q <= 20) {
         const int h = rng.InRange(1, 4);
         return {h, rng.InRange(h + 1, h + 6)};
     }
-    if (q.d <= 30) {
+    if (q.Q <= 30) {
         const int h = rng.InRange(1, 2);
         return {h, rng.InRange(h + 1, h + 4)};
     }
@@ -287,13 +280,13 @@ Sum EzMultiDivide2(Random& rng, const SumContext&)
     int whole = 0;
     int rem = 0;
     if (firstTimes) {
-        b = DrawSecondFactor(rng, a.d, 40);
-        p = LowestTerms(a.n * b.n, a.d * b.d);
+        b = DrawSecondFactor(rng, a.Q, 40);
+        p = LowestTerms(Multiply(a, b));
     } else {
-        b = DrawDivisor(rng, a.d, 10, 4, 10);
-        p = LowestTerms(a.n * b.d, a.d * b.n);
-        whole = p.n / p.d;
-        rem = p.n - whole * p.d;
+        b = DrawDivisor(rng, a.Q, 10, 4, 10);
+        p = LowestTerms(Divide(a, b));
+        whole = p.P / p.Q;
+        rem = p.P - whole * p.Q;
     }
     const bool secondTimes = rng.InRange(0, 1) == 0;
     const Frac c = Reduced(firstTimes ? ThirdAfterProduct(rng, p, secondTimes)
@@ -301,39 +294,38 @@ Sum EzMultiDivide2(Random& rng, const SumContext&)
 
     const QString text = Text(a) + (firstTimes ? SumText::Times : SumText::Divide) + Text(b)
         + (secondTimes ? SumText::Times : SumText::Divide) + Text(c);
-    const QString answer = secondTimes ? MixedAnswer(p.n * c.n, p.d * c.d) : MixedAnswer(p.n * c.d, p.d * c.n);
-    return {text, answer, firstTimes ? 10 : 11};
+    return {text, MixedAnswer(MultiplyOrDivide(p, c, !secondTimes)), firstTimes ? 10 : 11};
 }
 
 Sum EzMiscMultiply(Random& rng, const SumContext&)
 {
     const Frac a = DrawBumped(rng, 11);
-    const Frac b = DrawSecondFactor(rng, a.d, 40);
-    const Frac p = LowestTerms(a.n * b.n, a.d * b.d);
+    const Frac b = DrawSecondFactor(rng, a.Q, 40);
+    const Frac p = LowestTerms(Multiply(a, b));
     const bool add = rng.InRange(0, 1) == 0;
     // A large product denominator gets a third denominator that divides it,
     // so the common denominator stays small; the bound differs by operator.
     const int threshold = add ? 11 : 13;
-    const Frac c = Reduced(p.d < threshold ? Over(rng, rng.InRange(2, 10))
-                                           : Over(rng, LargestProperDivisor(p.d)));
+    const Frac c = Reduced(p.Q < threshold ? Over(rng, rng.InRange(2, 10))
+                                           : Over(rng, LargestProperDivisor(p.Q)));
     return WithThirdTerm(rng, Text(a) + SumText::Times + Text(b), p, c, add, add ? 12 : 13);
 }
 
 Sum EzMiscDivide(Random& rng, const SumContext&)
 {
     const Frac a = DrawBumped(rng, 10);
-    const int divisorDen = rng.InRange(0, 1) == 0 ? rng.InRange(2, 10) : a.d * rng.InRange(2, 4);
+    const int divisorDen = rng.InRange(0, 1) == 0 ? rng.InRange(2, 10) : a.Q * rng.InRange(2, 4);
     const Frac b = Reduced(Over(rng, divisorDen));
-    const Frac q = LowestTerms(a.n * b.d, a.d * b.n);
-    const int whole = q.n / q.d;
+    const Frac q = LowestTerms(Divide(a, b));
+    const int whole = q.P / q.Q;
     const bool add = rng.InRange(0, 1) == 0;
     // A large quotient gets a small third denominator; a quotient with a large
     // denominator gets one that divides it.
     int thirdDen;
-    if (q.d < 10)
+    if (q.Q < 10)
         thirdDen = whole >= 3 ? rng.InRange(2, 4) : rng.InRange(2, 8);
     else
-        thirdDen = LargestProperDivisor(q.d);
+        thirdDen = LargestProperDivisor(q.Q);
     const Frac c = Reduced(Over(rng, thirdDen));
     return WithThirdTerm(rng, Text(a) + SumText::Divide + Text(b), q, c, add, add ? 14 : 15);
 }

@@ -3,9 +3,9 @@
 
 #include <utility>
 
-// Mixed numbers and improper fractions as the generators of mixed-number sums
-// (levels "Average" and "Advanced") draw and combine them, with the draws that
-// both levels make alike.
+// Mixed numbers and improper fractions as the sum generators draw and combine
+// them: the arithmetic of every fraction level, and the draws that the two
+// mixed-number levels ("Average" and "Advanced") make alike.
 
 namespace drillwick {
 

@@ -106,6 +106,20 @@ void UnhandledException(const char* what);
 // answers whether the program is quitting.
 bool QuitApplication(int code);
 
+// The window held in `slot`; when it holds none, a new one from `make`, held
+// there from before it builds its design until it closes.
+template <class W, class Make>
+W& OpenOrBuild(QPointer<DesignWindow>& slot, Make make)
+{
+    if (!slot) {
+        W* w = make();
+        slot = w;
+        w->setInstanceSlot(&slot);
+        w->BuildDesign();
+    }
+    return static_cast<W&>(*slot);
+}
+
 // One implicit instance per window class: naming the class yields the open
 // window, or builds and shows a new one.
 template <class W>
@@ -113,13 +127,7 @@ class Implicit {
 public:
     static W& Get()
     {
-        if (!open_) {
-            auto* w = new W;
-            open_ = w;
-            w->setInstanceSlot(&open_);
-            w->BuildDesign();
-        }
-        return static_cast<W&>(*open_);
+        return OpenOrBuild<W>(open_, [] { return new W; });
     }
     // The open window, or nullptr; never builds one.
     static W* IfOpen() { return static_cast<W*>(open_.data()); }

@@ -104,14 +104,7 @@ HelpPage* HelpWindow(int number)
     const PageDef* def = FindPage(number);
     if (!def)
         return nullptr;
-    QPointer<DesignWindow>& slot = OpenPages()[number];
-    if (!slot) {
-        auto* page = new HelpPage(*def);
-        slot = page;
-        page->setInstanceSlot(&slot);
-        page->BuildDesign();
-    }
-    return static_cast<HelpPage*>(slot.data());
+    return &OpenOrBuild<HelpPage>(OpenPages()[number], [def] { return new HelpPage(*def); });
 }
 
 HelpPage* OpenHelpWindow(int number)

@@ -46,7 +46,9 @@ void ExpectEnclosed(const HelpPage* page, const StaticText* outer, const StaticT
     }
 }
 
-void CheckEnclosedText(int number, const char* outerName, const char* innerName, const char* text)
+} // namespace
+
+void CheckEnclosed(int number, const char* outerName, const char* innerName, const char* text)
 {
     SCOPED_TRACE(testing::Message() << number << ' ' << innerName);
     HelpPage* page = HelpWindow(number);
@@ -58,6 +60,8 @@ void CheckEnclosedText(int number, const char* outerName, const char* innerName,
     ExpectEnclosed(page, outer, inner, text);
     page->close();
 }
+
+namespace {
 
 // The line crosses the box of every text in `texts` and is created after them;
 // answers the line.
@@ -232,16 +236,6 @@ void CheckDivisorOverDivision(int number, const char* divisor)
     ASSERT_NE(inner, nullptr);
     ExpectEnclosed(page, static_cast<StaticText*>(order[division]), inner, divisor);
     page->close();
-}
-
-void CheckEnclosed(int number, const char* outer, const char* inner)
-{
-    CheckEnclosedText(number, outer, inner, nullptr);
-}
-
-void CheckEnclosed(int number, const char* outer, const char* inner, const char* text)
-{
-    CheckEnclosedText(number, outer, inner, text);
 }
 
 void CheckStrokeOver(int number, const char* line, const std::vector<const char*>& texts)

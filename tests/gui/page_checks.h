@@ -11,17 +11,17 @@
 #include <initializer_list>
 #include <vector>
 
-#include "framework/design.h"
+#include "teaching/help_page.h"
 
 namespace drillwick {
-class HelpPage;
 class StaticText;
 } // namespace drillwick
 
 namespace drillwick::pagetest {
 
-inline constexpr Rgb kBlack = 0x000000, kBlue = 0x1822CD, kBrightBlue = 0x0000FF, kRed = 0xFF0000,
-                     kGrey = 0x666666, kNoteBlue = 0x004080;
+// The page tables' own colours, under the names the page tests use.
+inline constexpr Rgb kBlack = page::Black, kBlue = page::Blue, kBrightBlue = page::BrightBlue, kRed = page::Red,
+                     kGrey = page::Grey, kNoteBlue = page::NoteBlue;
 
 struct Text {
     const char* name;
@@ -89,11 +89,10 @@ int CheckFractionsByPlace(int page, std::initializer_list<int> drops, int halfPi
 void CheckDivisorOverDivision(int page, const char* divisor);
 
 // The text `inner` lies wholly inside the box of `outer` and is created after
-// it, so that it is drawn over it.
-void CheckEnclosed(int page, const char* outer, const char* inner);
-// The same for a plain text written into another (a divisor in its division, a
-// denominator in a hint's gap): it also reads `text` and is not underlined.
-void CheckEnclosed(int page, const char* outer, const char* inner, const char* text);
+// it, so that it is drawn over it. Where `text` is given (a divisor in its
+// division, a denominator in a hint's gap), `inner` also reads that and is not
+// underlined.
+void CheckEnclosed(int page, const char* outer, const char* inner, const char* text = nullptr);
 
 // The line `line` crosses the box of every text in `texts` and is created
 // after all of them, so that it is drawn over them.

@@ -81,20 +81,20 @@ TEST_F(HelpPageForm, CloseIsTheDefaultButtonOnceASumHasBeenGiven)
 
 TEST_F(HelpPageForm, PagesAboveThirtyHaveNoDefaultButton)
 {
-    const PageDef* above = nullptr;
-    for (const PageDef& p : Pages())
-        if (p.number > 30) {
-            above = &p;
-            break;
-        }
-    if (!above)
-        GTEST_SKIP() << "no page above 30 is built yet";
     Module1.N = 5;
-    HelpPage* page = HelpWindow(above->number);
-    EXPECT_FALSE(CloseButton(page)->isDefault());
-    PressKey(page, Qt::Key_Return);
-    EXPECT_EQ(OpenHelpWindow(above->number), page) << "Return does nothing without a default button";
-    page->close();
+    for (int number : {30, 31}) {
+        SCOPED_TRACE(number);
+        HelpPage* page = HelpWindow(number);
+        ASSERT_NE(page, nullptr);
+        page->show();
+        const bool closesOnReturn = number <= 30;
+        EXPECT_EQ(CloseButton(page)->isDefault(), closesOnReturn);
+        PressKey(page, Qt::Key_Return);
+        EXPECT_EQ(OpenHelpWindow(number) == nullptr, closesOnReturn)
+            << "Return closes the page only through a default button";
+        if (HelpPage* open = OpenHelpWindow(number))
+            open->close();
+    }
 }
 
 TEST_F(HelpPageForm, EscapeAlwaysClosesReturnOnlyWhenDefault)

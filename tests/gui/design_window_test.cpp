@@ -42,6 +42,11 @@ public:
     bool Event_CancelClose(bool) override { return keepOpen; }
 };
 
+// The same window, but one that never refuses to close.
+class LaterWindow : public TestWindow {
+    bool Event_CancelClose(bool) override { return false; }
+};
+
 TEST(DesignWindow, MainWindowBuildsEveryControlInOrder)
 {
     Window1 w;
@@ -135,6 +140,23 @@ TEST(DesignWindow, ImplicitInstanceIsForgottenTheMomentItCloses)
     TestWindow& second = Implicit<TestWindow>::Get();
     EXPECT_EQ(second.control<QLineEdit>("Field")->text(), "");
     second.close();
+}
+
+TEST(DesignWindow, AQuitIsAbandonedAtTheFirstWindowThatStaysOpen)
+{
+    TestWindow& first = Implicit<TestWindow>::Get();
+    first.show();
+    LaterWindow& later = Implicit<LaterWindow>::Get();
+    later.show();
+    TestWindow::keepOpen = true;
+    EXPECT_FALSE(QuitApplication(0));
+    // The oldest window is asked first; once it refuses, no other is asked.
+    EXPECT_EQ(Implicit<TestWindow>::IfOpen(), &first);
+    EXPECT_EQ(Implicit<LaterWindow>::IfOpen(), &later);
+    EXPECT_TRUE(later.isVisible());
+    TestWindow::keepOpen = false;
+    first.close();
+    later.close();
 }
 
 } // namespace

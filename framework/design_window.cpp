@@ -211,7 +211,7 @@ QAbstractButton* DesignWindow::findButton(bool wantDefault) const
 {
     for (QObject* w : order_) {
         auto* b = qobject_cast<QPushButton*>(w);
-        if (!b || !b->isVisibleTo(const_cast<DesignWindow*>(this)) || !b->isEnabled())
+        if (!b || !b->isVisibleTo(this) || !b->isEnabled())
             continue;
         if (wantDefault ? b->isDefault() : b->property("Cancel").toBool())
             return b;

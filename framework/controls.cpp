@@ -144,17 +144,16 @@ void StaticText::relayout()
     if (!placed_)
         return;
     lines_ = layoutLines();
-    const auto& lines = lines_;
     const QFontMetricsF fm(font_);
     qreal lo = 0, hi = box_.width();
-    for (const Laid& l : lines) {
+    for (const Laid& l : lines_) {
         lo = std::min(lo, l.x);
         hi = std::max(hi, l.x + l.width);
     }
     shift_ = static_cast<int>(std::ceil(-lo));
     const int w = static_cast<int>(std::ceil(hi)) + shift_ + 1;
     const qreal step = lineSpacing();
-    const qreal textHeight = (static_cast<qreal>(lines.size()) - 1) * step + ascent() + fm.descent();
+    const qreal textHeight = (static_cast<qreal>(lines_.size()) - 1) * step + ascent() + fm.descent();
     const int h = std::max(box_.height(), static_cast<int>(std::ceil(textHeight)) + 1);
     setGeometry(box_.left() - shift_, box_.top(), w, h);
     update();

@@ -1,5 +1,6 @@
 #include "page_checks.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,24 @@
 namespace drillwick::pagetest {
 
 namespace {
+
+// A page built for one check and closed again when the check ends, also when
+// an assertion ends it early, so that a failed check leaves no page open.
+class CheckedPage {
+public:
+    explicit CheckedPage(int number) : page_(HelpWindow(number)) {}
+    ~CheckedPage()
+    {
+        if (page_)
+            page_->close();
+    }
+    CheckedPage(const CheckedPage&) = delete;
+    CheckedPage& operator=(const CheckedPage&) = delete;
+    HelpPage* get() const { return page_; }
+
+private:
+    QPointer<HelpPage> page_;
+};
 
 // A numerator: an underlined text that is not a short division's ") ..." dividend.
 bool IsNumerator(const StaticText* t)
@@ -51,14 +70,14 @@ void ExpectEnclosed(const HelpPage* page, const StaticText* outer, const StaticT
 void CheckEnclosed(int number, const char* outerName, const char* innerName, const char* text)
 {
     SCOPED_TRACE(testing::Message() << number << ' ' << innerName);
-    HelpPage* page = HelpWindow(number);
+    const CheckedPage held(number);
+    HelpPage* page = held.get();
     ASSERT_NE(page, nullptr);
     auto* outer = page->control<StaticText>(QString::fromUtf8(outerName));
     auto* inner = page->control<StaticText>(QString::fromUtf8(innerName));
     ASSERT_NE(outer, nullptr);
     ASSERT_NE(inner, nullptr);
     ExpectEnclosed(page, outer, inner, text);
-    page->close();
 }
 
 namespace {
@@ -89,7 +108,8 @@ LineShape* ExpectStrokeOver(const HelpPage* page, const char* lineName, const st
 void CheckPage(const PageCase& c)
 {
     SCOPED_TRACE(c.className);
-    HelpPage* page = HelpWindow(c.number);
+    const CheckedPage held(c.number);
+    HelpPage* page = held.get();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->objectName(), QString::fromUtf8(c.className));
 
@@ -128,7 +148,6 @@ void CheckPage(const PageCase& c)
         EXPECT_EQ(w->color(), ToColor(l.color));
         EXPECT_EQ(w->lineWidth(), l.width);
     }
-    page->close();
 }
 
 void CheckPages(const std::vector<PageCase>& cases, const std::vector<Text>& alsoShown)
@@ -172,7 +191,8 @@ bool IsDenominatorOf(const StaticText* bottom, const StaticText* top, std::initi
 
 int CheckFractions(int number, std::initializer_list<int> drops)
 {
-    HelpPage* page = HelpWindow(number);
+    const CheckedPage held(number);
+    HelpPage* page = held.get();
     EXPECT_NE(page, nullptr);
     if (!page)
         return -1;
@@ -191,13 +211,13 @@ int CheckFractions(int number, std::initializer_list<int> drops)
         EXPECT_EQ(top->alignment(), AlignCenter);
         EXPECT_TRUE(IsDenominatorOf(bottom, top, drops)) << Where(top) << " over " << Where(bottom);
     }
-    page->close();
     return fractions;
 }
 
 int CheckFractionsByPlace(int number, std::initializer_list<int> drops, int halfPixels)
 {
-    HelpPage* page = HelpWindow(number);
+    const CheckedPage held(number);
+    HelpPage* page = held.get();
     EXPECT_NE(page, nullptr);
     if (!page)
         return -1;
@@ -215,14 +235,14 @@ int CheckFractionsByPlace(int number, std::initializer_list<int> drops, int half
         });
         EXPECT_EQ(below, 1) << Where(top);
     }
-    page->close();
     return fractions;
 }
 
 void CheckDivisorOverDivision(int number, const char* divisor)
 {
     SCOPED_TRACE(number);
-    HelpPage* page = HelpWindow(number);
+    const CheckedPage held(number);
+    HelpPage* page = held.get();
     ASSERT_NE(page, nullptr);
     const QList<QObject*>& order = page->controls();
     qsizetype division = -1;
@@ -235,43 +255,41 @@ void CheckDivisorOverDivision(int number, const char* divisor)
     auto* inner = qobject_cast<StaticText*>(order[division + 1]);
     ASSERT_NE(inner, nullptr);
     ExpectEnclosed(page, static_cast<StaticText*>(order[division]), inner, divisor);
-    page->close();
 }
 
 void CheckStrokeOver(int number, const char* line, const std::vector<const char*>& texts)
 {
     SCOPED_TRACE(testing::Message() << number << ' ' << line);
-    HelpPage* page = HelpWindow(number);
+    const CheckedPage held(number);
+    HelpPage* page = held.get();
     ASSERT_NE(page, nullptr);
     ExpectStrokeOver(page, line, texts);
-    page->close();
 }
 
 void CheckStrike(int number, const char* lineName, const char* struck)
 {
     SCOPED_TRACE(testing::Message() << number << ' ' << lineName);
-    HelpPage* page = HelpWindow(number);
+    const CheckedPage held(number);
+    HelpPage* page = held.get();
     ASSERT_NE(page, nullptr);
     LineShape* line = ExpectStrokeOver(page, lineName, {struck});
     auto* text = page->control<StaticText>(QString::fromUtf8(struck));
     if (line && text) {
         EXPECT_TRUE(text->box().contains((line->from() + line->to()) / 2)) << Where(text);
     }
-    page->close();
 }
 
 bool CloseIsDefault(int number)
 {
-    HelpPage* page = HelpWindow(number);
+    const CheckedPage held(number);
+    HelpPage* page = held.get();
     EXPECT_NE(page, nullptr);
     if (!page)
         return false;
     page->show();
     auto* close = page->control<QPushButton>(QStringLiteral("CButton"));
     EXPECT_NE(close, nullptr);
-    const bool isDefault = close && close->isDefault();
-    page->close();
-    return isDefault;
+    return close && close->isDefault();
 }
 
 } // namespace drillwick::pagetest

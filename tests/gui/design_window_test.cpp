@@ -1,11 +1,16 @@
 // The window builder: designs become controls with their names, boxes and
 // settings, in creation order, and implicit instances live and die as windows do.
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "framework/controls.h"
 #include "practice/window1.h"
@@ -109,6 +114,33 @@ TEST(DesignWindow, StaticTextKeepsItsBoxAndGrowsInsteadOfClipping)
     EXPECT_GT(t.geometry().right(), 120);
     // Centred text grows about the box's centre.
     EXPECT_NEAR(t.geometry().center().x(), 110, 2);
+}
+
+TEST(DesignWindow, StaticTextUnderlinesItsLeadingAndTrailingSpaces)
+{
+    // " 7 " over "12": the spaces make the fraction bar as wide as the
+    // denominator, so the bar must run under them too.
+    QWidget parent;
+    StaticText t(&parent);
+    t.setTextFont(DesignFont("Helvetica", 12, false));
+    t.setAlignment(AlignCenter);
+    t.setUnderline(true);
+    t.setText(QStringLiteral(" 7 "));
+    t.setBox(QRect(0, 0, 40, 15));
+    QImage image(t.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    t.render(&image);
+
+    int bar = 0;  // the most dark pixels in one row: the underline's
+    for (int y = 0; y < image.height(); ++y) {
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+        bar = std::max(bar, dark);
+    }
+    const QFontMetricsF fm(t.textFont());
+    EXPECT_GE(bar, std::floor(fm.horizontalAdvance(QStringLiteral(" 7 "))) - 1);
+    EXPECT_GT(bar, fm.horizontalAdvance(QStringLiteral("7")) + 2);
 }
 
 TEST(DesignWindow, ReturnAndEscapePressTheDefaultAndCancelButtons)

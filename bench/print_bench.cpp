@@ -3,7 +3,6 @@
 
 #include "app/module1.h"
 #include "framework/printing.h"
-#include "framework/surface.h"
 #include "practice/engine/answer_check.h"
 #include "practice/engine/run_control.h"
 #include "practice/printed_sheet.h"
@@ -12,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPainter>
 #include <QPrinter>
 
 using namespace drillwick;
@@ -37,10 +35,10 @@ void PrintTwoHundredRows(benchmark::State& state)
         PreparePrinter(printer);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
-        QPainter painter(&printer);
-        PainterSurface g(painter, &printer);
-        DrawResultSheet(g, MetricsOf(printer), fields);
-        painter.end();
+        if (!PrintResultSheet(printer, fields)) {
+            state.SkipWithError("the printer cannot be painted on");
+            break;
+        }
     }
     if (m.count != MaxSums)
         state.SkipWithError("not every row was printed");

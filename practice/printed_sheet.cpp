@@ -1,5 +1,8 @@
 #include "practice/printed_sheet.h"
 
+#include <QPainter>
+#include <QPrinter>
+
 #include "app/module1.h"
 #include "framework/surface.h"
 #include "practice/engine/result_sheet.h"
@@ -188,6 +191,19 @@ void DrawResultSheet(Surface& g, const PageMetrics& page, const SheetFields& fie
 {
     Module1.count = 0;
     SheetWriter(g, page, fields).Draw();
+}
+
+bool PrintResultSheet(QPrinter& printer, const SheetFields& fields)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const double scale = printer.resolution() / 72.0;
+    painter.scale(scale, scale);
+    PainterSurface g(painter, &printer);
+    DrawResultSheet(g, MetricsOf(printer), fields);
+    painter.end();
+    return true;
 }
 
 } // namespace drillwick

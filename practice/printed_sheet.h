@@ -9,6 +9,8 @@
 #include "framework/printing.h"
 #include "practice/textbook.h"
 
+class QPrinter;
+
 namespace drillwick {
 
 class Surface;
@@ -32,6 +34,11 @@ struct SheetGeometry {
 // Module1.count to the rows drawn. Every page gets at least one row, so the
 // sheet always ends, however small the page.
 void DrawResultSheet(Surface& g, const PageMetrics& page, const SheetFields& fields);
+
+// Prints the whole sheet on printer, laid out in points for the paper and
+// orientation it holds, whatever its resolution. False when the printer
+// cannot be painted on (nothing is printed).
+bool PrintResultSheet(QPrinter& printer, const SheetFields& fields);
 
 namespace Styles {
 inline constexpr SlashStyle SheetSum{"Times", 10, false, 8, 0, -5, 3, 0, false, true};

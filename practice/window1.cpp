@@ -494,27 +494,16 @@ void Window1::PrintButton_Action()
     const bool confirmed = CurrentPrintDialogs().Print(printer);
     ComputeAverageTime();
 
-    QPainter painter;
-    if (confirmed && painter.begin(&printer)) {
-        // Lay the sheet out for the paper and orientation chosen in the dialog,
-        // in points whatever the printer's resolution.
-        const double scale = printer.resolution() / 72.0;
-        painter.scale(scale, scale);
+    // Laid out for the paper and orientation chosen in the dialog.
+    if (confirmed && PrintResultSheet(printer, {control<QLineEdit>(QStringLiteral("NameField"))->text(),
+                                                control<QLineEdit>(QStringLiteral("DateField"))->text(),
+                                                control<QLineEdit>(QStringLiteral("ClassField"))->text()})) {
         m.flag2 = 1;
-        PainterSurface g(painter, &printer);
-        DrawResultSheet(g, MetricsOf(printer),
-                        {control<QLineEdit>(QStringLiteral("NameField"))->text(),
-                         control<QLineEdit>(QStringLiteral("DateField"))->text(),
-                         control<QLineEdit>(QStringLiteral("ClassField"))->text()});
-        print->setEnabled(false);
-        cont->hide();
-        quit->show();
-        painter.end();
     } else {
         print->setEnabled(true);
         cont->setVisible(CanMakeSum());
-        quit->show();
     }
+    quit->show();
     SetFeedback(*this, ScoreMessage());
 }
 

@@ -286,13 +286,10 @@ void MainHelp::PopupMenu1_Change()
     for (int k = 0; k < 3; ++k)
         control<StaticText>(QString::fromLatin1(kLabelNames[k]))->setText(TypeLabel(level, k + 1));
 
-    // The chosen type's description for the new level. Selecting a button by
-    // program does not run its Action here, so the handler is called directly.
+    // The chosen type's description for the new level.
     for (int k = 0; k < 3; ++k) {
-        auto* radio = control<QRadioButton>(QString::fromLatin1(kRadioNames[k]));
-        if (radio->isChecked()) {
-            radio->setChecked(true);
-            ShowDescription(k + 1);  // what RadioButtonN_Action does
+        if (control<QRadioButton>(QString::fromLatin1(kRadioNames[k]))->isChecked()) {
+            ShowDescription(k + 1);
             break;
         }
     }

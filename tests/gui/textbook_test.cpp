@@ -91,10 +91,16 @@ TEST(TextbookDrawing, NarrowNumeratorIsWidenedAndNarrowDenominatorCentred)
     EXPECT_EQ(x, 13);
 
     // 1 over 8 has as many characters: never widened, though narrower.
-    g.drawn.clear();
-    g.charWidth = 0.5;
-    DrawSlashForm(g, QStringLiteral("/1/8"), QPoint(0, 0), 0, Styles::Sum);
-    EXPECT_EQ(g.texts().at(0).text, "1");
+    struct NarrowOne : RecordingSurface {
+        double StringWidth(const QString& text) override
+        {
+            // A "1" half as wide as other digits.
+            const double one = RecordingSurface::StringWidth(QStringLiteral("1"));
+            return RecordingSurface::StringWidth(text) - one / 2 * static_cast<double>(text.count(u'1'));
+        }
+    } narrow;
+    DrawSlashForm(narrow, QStringLiteral("/1/8"), QPoint(0, 0), 0, Styles::Sum);
+    EXPECT_EQ(narrow.texts().at(0).text, "1");
 }
 
 TEST(TextbookDrawing, WideningStopsWhenASpaceAddsNoWidth)

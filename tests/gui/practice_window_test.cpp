@@ -162,6 +162,25 @@ TEST_F(PracticeRun, ShortRunAnswersContinuesAndHelpCostsAMark)
     EXPECT_EQ(Module1.SBoard, marks);
 }
 
+TEST_F(PracticeRun, AwardsAndBombsAppearInTheirSlots)
+{
+    start(LevelRow::Basic, 1);
+    auto slot = [&](int k) { return c<ImageWell>("ImageWell1", k)->picture().cacheKey(); };
+    const qint64 empty = slot(1);
+    ASSERT_EQ(empty, Pictures::Incol(1).cacheKey());
+    const int step = AwardStep(LevelRow::Basic, 1);
+    for (int n = 1; n <= step; ++n) {
+        EXPECT_EQ(slot(1), empty) << n;
+        answerAndContinue(rightAnswer());
+    }
+    EXPECT_EQ(slot(1), Pictures::star().cacheKey());
+    // As many wrong answers: the bomb takes the award's place.
+    for (int n = 1; n <= step; ++n)
+        answerAndContinue(QStringLiteral("99/100"));
+    EXPECT_EQ(slot(1), Pictures::bomb().cacheKey());
+    EXPECT_EQ(slot(2), Pictures::Incol(2).cacheKey());
+}
+
 TEST_F(PracticeRun, AnswerFieldTakesOnlyAnswerKeys)
 {
     start(LevelRow::Basic, 2);

@@ -14,6 +14,7 @@ namespace {
 struct Pair {
     Mixed a, b;
     bool minus = false;
+    Ratio Value() const { return AddOrSubtract(a.Value(), b.Value(), minus); }
 };
 
 // A whole part W lifted above `other` when it is not already above it, so
@@ -246,18 +247,17 @@ Pair DrawBracketPair(Random& rng)
 Sum AddSubtract1(Random& rng, const SumContext&)
 {
     const Pair p = DrawAddSubtractPair(rng);
-    const Ratio v = p.minus ? Subtract(p.a.Value(), p.b.Value()) : Add(p.a.Value(), p.b.Value());
+    const Ratio v = p.Value();
     return {p.a.Text() + PlusOrMinus(p.minus) + p.b.Text(), MixedAnswer(v), p.minus ? 17 : 16};
 }
 
 Sum AddSubtract2(Random& rng, const SumContext&)
 {
     const Pair p = DrawAddSubtractPair(rng);
-    const Ratio v = p.minus ? Subtract(p.a.Value(), p.b.Value()) : Add(p.a.Value(), p.b.Value());
-    const int W = v.P / v.Q;
-    int R = v.P - W * v.Q;
-    int Q = v.Q;
-    ReduceFraction(R, Q, R);
+    const Ratio v = p.Value();
+    const Mixed first = ToMixed(v);
+    const int W = first.W;
+    const int Q = first.D;
 
     // A third operand is taken away only from a value of 1 or more, and then
     // with a whole part below W, so the answer stays positive.
@@ -275,11 +275,9 @@ Sum AddSubtract2(Random& rng, const SumContext&)
     c.N = rng.InRange(1, c.D - 1);
     c.Reduce();
 
-    const Ratio first{Q * W + R, Q};
     const QString text = p.a.Text() + PlusOrMinus(p.minus) + p.b.Text() + PlusOrMinus(minus2)
         + c.Text();
-    return {text, MixedAnswer(minus2 ? Subtract(first, c.Value()) : Add(first, c.Value())),
-            p.minus ? 19 : 18};
+    return {text, MixedAnswer(AddOrSubtract(first.Value(), c.Value(), minus2)), p.minus ? 19 : 18};
 }
 
 Sum MultiDivide1(Random& rng, const SumContext&)

@@ -148,10 +148,10 @@ Sum EzAddSubtract2(Random& rng, const SumContext&)
     // The first result W R/D. Its denominator is not reduced when R is 0: a
     // first result of exactly 1 keeps D = b x e, and the third fraction's
     // denominator follows that D.
-    int D = a.Q * b.Q;
-    const int W = v.P / D;
-    int R = v.P - W * D;
-    ReduceFraction(R, D, R);
+    const Mixed first = ToMixed(v);
+    const int W = first.W;
+    const int R = first.N;
+    const int D = first.D;
 
     // A small first result below 1 with a large denominator leaves few
     // fractions to take away, so the third one is then always added.
@@ -170,9 +170,8 @@ Sum EzAddSubtract2(Random& rng, const SumContext&)
     }
     c = Reduced(c);
 
-    const Ratio first{D * W + R, D};
     text += (thirdAdded ? SumText::Plus : SumText::Minus) + Text(c);
-    return {text, MixedAnswer(thirdAdded ? Add(first, c) : Subtract(first, c)), firstAdd ? 6 : 7};
+    return {text, MixedAnswer(AddOrSubtract(first.Value(), c, !thirdAdded)), firstAdd ? 6 : 7};
 }
 
 Sum EzMultiDivide1(Random& rng, const SumContext&)

@@ -42,6 +42,11 @@ Ratio Divide(const Ratio& a, const Ratio& b)
     return {a.P * b.Q, a.Q * b.P};
 }
 
+Ratio AddOrSubtract(const Ratio& a, const Ratio& b, bool subtract)
+{
+    return subtract ? Subtract(a, b) : Add(a, b);
+}
+
 Ratio MultiplyOrDivide(const Ratio& a, const Ratio& b, bool divide)
 {
     return divide ? Divide(a, b) : Multiply(a, b);
@@ -50,6 +55,13 @@ Ratio MultiplyOrDivide(const Ratio& a, const Ratio& b, bool divide)
 void Reduce(Ratio& r)
 {
     ReduceFraction(r.P, r.Q, std::min(r.P, r.Q));
+}
+
+Mixed ToMixed(const Ratio& r)
+{
+    Mixed m{r.P / r.Q, r.P % r.Q, r.Q};
+    m.Reduce();
+    return m;
 }
 
 QString MixedAnswer(const Ratio& r)

@@ -37,11 +37,17 @@ Ratio Add(const Ratio& a, const Ratio& b);
 Ratio Subtract(const Ratio& a, const Ratio& b);
 Ratio Multiply(const Ratio& a, const Ratio& b);
 Ratio Divide(const Ratio& a, const Ratio& b);
+// a + b, or a – b when `subtract`.
+Ratio AddOrSubtract(const Ratio& a, const Ratio& b, bool subtract);
 // a x b, or a ÷ b when `divide`.
 Ratio MultiplyOrDivide(const Ratio& a, const Ratio& b, bool divide);
 
 // Intermediate results are reduced from the smaller of the two terms.
 void Reduce(Ratio& r);
+
+// r (P >= 0) as a mixed number: the whole part, and the remainder over Q
+// reduced. With no remainder the denominator stays Q, unreduced.
+Mixed ToMixed(const Ratio& r);
 
 // The answer texts of r (see MixedAnswer and SignedMixedAnswer).
 QString MixedAnswer(const Ratio& r);

@@ -15,6 +15,8 @@ QString Text(Frac f)
     return OperandText(0, f.P, f.Q);
 }
 
+// f in lowest terms (counting down from the numerator meets every common
+// factor, so this serves improper intermediate results too).
 Frac Reduced(Frac f)
 {
     ReduceFraction(f.P, f.Q, f.P);
@@ -70,14 +72,6 @@ Frac DrawDivisor(Random& rng, int firstDen, int freeDen, int maxMultiple, int la
         return Reduced(Over(rng, rng.InRange(2, freeDen)));
     const int den = firstDen * rng.InRange(2, maxMultiple);
     return Reduced({rng.InRange(1, den <= 12 ? den - 1 : largeNum), den});
-}
-
-// An intermediate result in lowest terms, which steers the choice of a third
-// operand.
-Frac LowestTerms(Frac f)
-{
-    Reduce(f);
-    return f;
 }
 
 bool Less(Frac a, Frac b)
@@ -280,10 +274,10 @@ Sum EzMultiDivide2(Random& rng, const SumContext&)
     int rem = 0;
     if (firstTimes) {
         b = DrawSecondFactor(rng, a.Q, 40);
-        p = LowestTerms(Multiply(a, b));
+        p = Reduced(Multiply(a, b));
     } else {
         b = DrawDivisor(rng, a.Q, 10, 4, 10);
-        p = LowestTerms(Divide(a, b));
+        p = Reduced(Divide(a, b));
         whole = p.P / p.Q;
         rem = p.P - whole * p.Q;
     }
@@ -300,7 +294,7 @@ Sum EzMiscMultiply(Random& rng, const SumContext&)
 {
     const Frac a = DrawBumped(rng, 11);
     const Frac b = DrawSecondFactor(rng, a.Q, 40);
-    const Frac p = LowestTerms(Multiply(a, b));
+    const Frac p = Reduced(Multiply(a, b));
     const bool add = rng.InRange(0, 1) == 0;
     // A large product denominator gets a third denominator that divides it,
     // so the common denominator stays small; the bound differs by operator.
@@ -315,7 +309,7 @@ Sum EzMiscDivide(Random& rng, const SumContext&)
     const Frac a = DrawBumped(rng, 10);
     const int divisorDen = rng.InRange(0, 1) == 0 ? rng.InRange(2, 10) : a.Q * rng.InRange(2, 4);
     const Frac b = Reduced(Over(rng, divisorDen));
-    const Frac q = LowestTerms(Divide(a, b));
+    const Frac q = Reduced(Divide(a, b));
     const int whole = q.P / q.Q;
     const bool add = rng.InRange(0, 1) == 0;
     // A large quotient gets a small third denominator; a quotient with a large

@@ -72,16 +72,38 @@ bool SecondNegative(int form)
     return form != 2;
 }
 
+// A product or quotient of two signed operands: the operands' sizes, then
+// the form that gives their signs.
+struct SignedProduct {
+    Mixed x, y;
+    bool divide;
+    int form;
+    bool negX, negY;
+
+    SignedProduct(Random& rng, bool divide)
+        : x(DrawFirstFactor(rng)), y(DrawSecondOperand(rng, x, divide, kTopHeavy)), divide(divide),
+          form(rng.InRange(0, 2)), negX(FirstNegative(form)), negY(SecondNegative(form))
+    {
+    }
+    // The signed value in lowest terms (reduced by its size, then signed).
+    Ratio Value() const
+    {
+        Ratio v = MultiplyOrDivide(x.Value(), y.Value(), divide);
+        Reduce(v);
+        if (negX != negY)
+            v.P = -v.P;
+        return v;
+    }
+    QString Text(bool bracketFirst) const
+    {
+        return PairText(x, negX, divide ? DivideJoin() : TimesJoin(), y, negY, bracketFirst);
+    }
+};
+
 Sum SignedProductOrQuotient(Random& rng, bool divide, int pageOneNegative)
 {
-    const Mixed x = DrawFirstFactor(rng);
-    const Mixed y = DrawSecondOperand(rng, x, divide, kTopHeavy);
-    const int form = rng.InRange(0, 2);
-    const bool negX = FirstNegative(form), negY = SecondNegative(form);
-    const Ratio size = MultiplyOrDivide(x.Value(), y.Value(), divide);
-    return {PairText(x, negX, divide ? DivideJoin() : TimesJoin(), y, negY, false),
-            SignedMixedAnswer(negX == negY ? size.P : -size.P, size.Q),
-            form == 0 ? 36 : pageOneNegative};
+    const SignedProduct s(rng, divide);
+    return {s.Text(false), SignedMixedAnswer(s.Value()), s.form == 0 ? 36 : pageOneNegative};
 }
 
 // A signed product or quotient with a third term, after it (order 0) or before
@@ -96,26 +118,20 @@ struct MiscKind {
 
 Sum SignedMiscSum(Random& rng, const MiscKind& kind)
 {
-    const Mixed x = DrawFirstFactor(rng);
-    const Mixed y = DrawSecondOperand(rng, x, kind.divide, kTopHeavy);
-    const int form = rng.InRange(0, 2);
-    const bool negX = FirstNegative(form), negY = SecondNegative(form);
-    Ratio p = MultiplyOrDivide(x.Value(), y.Value(), kind.divide);
-    Reduce(p);
-    if (negX != negY)
-        p.P = -p.P;
+    const SignedProduct s(rng, kind.divide);
+    const Ratio p = s.Value();
     const Mixed z = DrawThirdTerm(rng, p.Q);
     const int order = rng.InRange(0, 1);
 
-    const QString pText = PairText(x, negX, kind.divide ? DivideJoin() : TimesJoin(), y, negY, true);
+    const QString pText = s.Text(true);
     const QString zText = z.Text();
     const QString& op = kind.subtract ? SumText::Minus : SumText::Plus;
     const Ratio total = !kind.subtract ? Add(p, z.Value())
         : order == 0                   ? Subtract(p, z.Value())
                                        : Subtract(z.Value(), p);
 
-    int page = form == 0 ? kind.pageBothNegative : kind.pageOneNegative;
-    if (kind.subtract && form == 1 && order == 1)
+    int page = s.form == 0 ? kind.pageBothNegative : kind.pageOneNegative;
+    if (kind.subtract && s.form == 1 && order == 1)
         page = 43;
     return {order == 0 ? pText + op + zText : zText + op + pText, SignedMixedAnswer(total), page};
 }

@@ -6,8 +6,10 @@
 #include "practice/engine/run_control.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace drillwick {
@@ -94,8 +96,8 @@ int Bomb()
     return m.NBombs;
 }
 
-} // namespace
-
+// A decimal number as a pupil types it: an optional "-", digits with at most
+// one decPt, at least one digit. None for anything else.
 std::optional<double> ReadDecimal(const QString& text, QChar decPt)
 {
     std::string plain;
@@ -131,6 +133,8 @@ std::optional<double> ReadDecimal(const QString& text, QChar decPt)
         return std::nullopt;
     return value;
 }
+
+} // namespace
 
 TypedAnswer AnswerToSlashForm(const QString& typed, bool decimals, QChar decPt)
 {
@@ -192,14 +196,6 @@ QString AwardSlotPicture(int slot)
     if (slot <= awards + Module1.NBombs)
         return QStringLiteral("bomb");
     return QStringLiteral("Incol%1").arg(slot);
-}
-
-std::array<QString, 6> AwardRow()
-{
-    std::array<QString, 6> row;
-    for (int k = 1; k <= 6; ++k)
-        row[static_cast<std::size_t>(k - 1)] = AwardSlotPicture(k);
-    return row;
 }
 
 AnswerOutcome CheckAnswer(const QString& typed, LevelRow level)

@@ -4,9 +4,6 @@
 #include <QChar>
 #include <QString>
 
-#include <array>
-#include <optional>
-
 namespace drillwick {
 
 class Random;
@@ -39,10 +36,6 @@ struct TypedAnswer {
 // NumberText (.5, 0.5 and 0.50 all give 0.5).
 TypedAnswer AnswerToSlashForm(const QString& typed, bool decimals, QChar decPt);
 
-// A decimal number as a pupil types it: an optional "-", digits with at most
-// one decPt, at least one digit. None for anything else.
-std::optional<double> ReadDecimal(const QString& text, QChar decPt);
-
 // The first of the eight form rules the answer breaks (1 to 8), or 0.
 int BrokenAnswerRule(const TypedAnswer& answer);
 // The message of rule 1 to 8.
@@ -52,7 +45,6 @@ QString AnswerRuleMessage(int rule);
 // awards first ("star", "star", "Medal", "Medal", "Medal", "Cup"), then the
 // bombs ("bomb"), then the empty slots ("Incol4" ...).
 QString AwardSlotPicture(int slot);
-std::array<QString, 6> AwardRow();
 
 enum class AnswerVerdict {
     NoSumOpen,  // no sum waits for an answer: nothing was read or changed

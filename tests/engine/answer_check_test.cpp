@@ -66,8 +66,8 @@ protected:
     static QStringList Row()
     {
         QStringList row;
-        for (const QString& p : AwardRow())
-            row << p;
+        for (int slot = 1; slot <= 6; ++slot)
+            row << AwardSlotPicture(slot);
         return row;
     }
 };

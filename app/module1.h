@@ -14,8 +14,8 @@ template <class T>
 class SumTable {
 public:
     static constexpr int Size = 201;
-    T& operator[](int i) { return items_.at(checked(i)); }
-    const T& operator[](int i) const { return items_.at(checked(i)); }
+    T& operator[](int i) { return items_[checked(i)]; }
+    const T& operator[](int i) const { return items_[checked(i)]; }
 
 private:
     static std::size_t checked(int i)

@@ -4,6 +4,7 @@
 #include "generators/random.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace drillwick {
 
@@ -54,7 +55,7 @@ Ratio MultiplyOrDivide(const Ratio& a, const Ratio& b, bool divide)
 
 void Reduce(Ratio& r)
 {
-    ReduceFraction(r.P, r.Q, std::min(r.P, r.Q));
+    ReduceFraction(r.P, r.Q, std::min(std::abs(r.P), r.Q));
 }
 
 Mixed ToMixed(const Ratio& r)

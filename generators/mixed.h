@@ -42,7 +42,8 @@ Ratio AddOrSubtract(const Ratio& a, const Ratio& b, bool subtract);
 // a x b, or a ÷ b when `divide`.
 Ratio MultiplyOrDivide(const Ratio& a, const Ratio& b, bool divide);
 
-// Intermediate results are reduced from the smaller of the two terms.
+// Intermediate results are reduced from the smaller of the two terms (the
+// numerator's size, for a signed value).
 void Reduce(Ratio& r);
 
 // r (P >= 0) as a mixed number: the whole part, and the remainder over Q

@@ -73,8 +73,10 @@ Mixed BuildOn(Random& rng, MakeN makeN, int dLo, int dHi)
 // The third factor of a chain A op1 B op2 C, chosen by the reduced value P/Q of
 // A op1 B (whole part W, remainder R): free for a small whole value, smaller for
 // a large one, and otherwise built on a divisor that cancels in the second step.
-Mixed ChainThird(Random& rng, bool afterQuotient, bool divide, int P, int Q, int W, int R)
+Mixed ChainThird(Random& rng, bool afterQuotient, bool divide, Ratio v)
 {
+    const int P = v.P, Q = v.Q;
+    const int W = P / Q, R = P % Q;
     if (!divide) {
         if (R == 0)
             return DrawMixed(rng, 0, W < 20 ? 12 : 5, 2, 12);
@@ -296,11 +298,9 @@ Sum MultiDivide2(Random& rng, const SumContext&)
     const Mixed b = DrawSecondOperand(rng, a, divide1, kTopHeavy);
     Ratio v = MultiplyOrDivide(a.Value(), b.Value(), divide1);
     Reduce(v);
-    const int W = v.P / v.Q;
-    const int R = v.P % v.Q;
 
     const bool divide2 = rng.InRange(0, 1) == 1;
-    Mixed c = ChainThird(rng, divide1, divide2, v.P, v.Q, W, R);
+    Mixed c = ChainThird(rng, divide1, divide2, v);
     c.Reduce();
 
     const QString text = a.Text() + TimesOrDivide(divide1) + b.Text() + TimesOrDivide(divide2)

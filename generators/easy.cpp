@@ -226,9 +226,11 @@ Frac ThirdAfterProduct(Random& rng, Frac p, bool times)
 }
 
 // The third fraction of A ÷ B x C or A ÷ B ÷ C, chosen from the quotient
-// q = A ÷ B (whole part `whole`, remainder `rem`).
-Frac ThirdAfterQuotient(Random& rng, Frac q, int whole, int rem, bool times)
+// q = A ÷ B (in lowest terms).
+Frac ThirdAfterQuotient(Random& rng, Frac q, bool times)
 {
+    const int whole = q.P / q.Q;
+    const int rem = q.P % q.Q;
     if (times) {
         if (rem == 0 || (q.P <= 20 && q.Q <= 10))
             return Over(rng, rng.InRange(2, 12));
@@ -268,22 +270,11 @@ Sum EzMultiDivide2(Random& rng, const SumContext&)
 {
     const Frac a = DrawBumped(rng, 11);
     const bool firstTimes = rng.InRange(0, 1) == 0;
-    Frac b{};
-    Frac p{};
-    int whole = 0;
-    int rem = 0;
-    if (firstTimes) {
-        b = DrawSecondFactor(rng, a.Q, 40);
-        p = Reduced(Multiply(a, b));
-    } else {
-        b = DrawDivisor(rng, a.Q, 10, 4, 10);
-        p = Reduced(Divide(a, b));
-        whole = p.P / p.Q;
-        rem = p.P - whole * p.Q;
-    }
+    const Frac b = firstTimes ? DrawSecondFactor(rng, a.Q, 40) : DrawDivisor(rng, a.Q, 10, 4, 10);
+    const Frac p = Reduced(MultiplyOrDivide(a, b, !firstTimes));
     const bool secondTimes = rng.InRange(0, 1) == 0;
     const Frac c = Reduced(firstTimes ? ThirdAfterProduct(rng, p, secondTimes)
-                                      : ThirdAfterQuotient(rng, p, whole, rem, secondTimes));
+                                      : ThirdAfterQuotient(rng, p, secondTimes));
 
     const QString text = Text(a) + (firstTimes ? SumText::Times : SumText::Divide) + Text(b)
         + (secondTimes ? SumText::Times : SumText::Divide) + Text(c);

@@ -12,6 +12,7 @@
 #include "app/menu.h"
 #include "app/module1.h"
 #include "app/pictures.h"
+#include "framework/controls.h"
 #include "framework/design_window.h"
 #include "framework/printing.h"
 #include "practice/window1.h"
@@ -36,11 +37,6 @@ void Press(const char* name)
 {
     if (QPushButton* b = MainButton(name))
         b->click();
-}
-
-bool Shown(const QWidget* w)
-{
-    return w && !w->isHidden();
 }
 
 using Handler = bool (App::*)();

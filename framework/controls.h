@@ -166,6 +166,12 @@ private:
 };
 
 QColor ToColor(Rgb rgb);
+// A control is shown when its own visible flag is set (whether or not its
+// window is on screen); a missing control is not shown.
+inline bool Shown(const QWidget* w)
+{
+    return w && !w->isHidden();
+}
 // A design font: the size is given in pixels so that texts fit the designs'
 // pixel boxes; "System" is the platform's own interface font.
 QFont DesignFont(const char* family, int size, bool bold, bool italic = false);

@@ -39,11 +39,6 @@ const QString kWelcome = QStringLiteral("To begin, enter your name or click a bu
 constexpr Rgb kWelcomeColour = 0x0000FF;
 constexpr Rgb kBlack = 0x000000;
 
-bool Shown(const QWidget* w)
-{
-    return !w->isHidden();
-}
-
 // Which type button is selected: 1 to 3, or 0.
 int SelectedType(const DesignWindow& w)
 {

@@ -10,11 +10,11 @@
 #include "app/about_box.h"
 #include "app/main_help.h"
 #include "app/menu.h"
-#include "app/module1.h"
 #include "app/pictures.h"
 #include "framework/controls.h"
 #include "framework/design_window.h"
 #include "framework/printing.h"
+#include "practice/engine/module1.h"
 #include "practice/window1.h"
 
 namespace drillwick {

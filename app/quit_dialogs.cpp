@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "app/module1.h"
 #include "framework/controls.h"
+#include "practice/engine/module1.h"
 #include "practice/engine/run_control.h"
 #include "practice/window1.h"
 

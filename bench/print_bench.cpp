@@ -1,9 +1,9 @@
 // Printing the result sheet of a full run of 200 sums to a PDF file, from
 // the layout to the closed file. Aim: under 300 ms.
 
-#include "app/module1.h"
 #include "framework/printing.h"
 #include "practice/engine/answer_check.h"
+#include "practice/engine/module1.h"
 #include "practice/engine/run_control.h"
 #include "practice/printed_sheet.h"
 

@@ -2,8 +2,8 @@
 // correct answer, for every level and type. Aim: well under
 // 5 ms a run, the last sums of "Basic" type 3 included.
 
-#include "app/module1.h"
 #include "practice/engine/answer_check.h"
+#include "practice/engine/module1.h"
 #include "practice/engine/run_control.h"
 
 #include <benchmark/benchmark.h>

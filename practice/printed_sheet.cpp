@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "app/module1.h"
 #include "framework/surface.h"
+#include "practice/engine/module1.h"
 #include "practice/engine/result_sheet.h"
 
 namespace drillwick {

@@ -16,7 +16,6 @@
 
 #include "app/info_box.h"
 #include "app/menu.h"
-#include "app/module1.h"
 #include "app/pictures.h"
 #include "app/quit_dialogs.h"
 #include "framework/controls.h"
@@ -26,6 +25,7 @@
 #include "practice/engine/answer_entry.h"
 #include "practice/engine/clock.h"
 #include "practice/engine/levels.h"
+#include "practice/engine/module1.h"
 #include "practice/engine/result_sheet.h"
 #include "practice/engine/run_control.h"
 #include "practice/printed_sheet.h"
@@ -342,7 +342,7 @@ void Window1::ContinueButton_Action()
 
 void Window1::HelpButton_Action()
 {
-    if (HelpPage* page = HelpWindow(Module1.w))
+    if (HelpPage* page = HelpWindow(Module1.w, {.sumGiven = Module1.N != 0, .decPt = Module1.DecPt}))
         page->Show();
     Module1.HelpUse = 1;
 }

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
-#include "app/module1.h"
 #include "framework/controls.h"
 
 namespace drillwick {
@@ -61,7 +61,7 @@ std::span<const PageDef> Pages()
     return Registry();
 }
 
-HelpPage::HelpPage(const PageDef& def) : def_(def)
+HelpPage::HelpPage(const PageDef& def, PageContext context) : def_(def), context_(std::move(context))
 {
     setObjectName(QString::fromUtf8(def.className));
 }
@@ -85,13 +85,13 @@ void HelpPage::ConnectHandlers()
 void HelpPage::Event_Open()
 {
     // Once a sum has been given, Return closes the page as well as Escape.
-    if (def_.number <= 30 && Module1.N != 0)
+    if (def_.number <= 30 && context_.sumGiven)
         control<QPushButton>(QStringLiteral("CButton"))->setDefault(true);
     // Number labels show the system's decimal separator.
     for (QObject* c : controls())
         if (designOf(c)->hasOpen)
             if (auto* t = qobject_cast<StaticText*>(c))
-                t->setText(WithDecimalSeparator(t->text(), Module1.DecPt));
+                t->setText(WithDecimalSeparator(t->text(), context_.decPt));
 }
 
 void HelpPage::CButton_Action()
@@ -99,12 +99,12 @@ void HelpPage::CButton_Action()
     close();
 }
 
-HelpPage* HelpWindow(int number)
+HelpPage* HelpWindow(int number, const PageContext& context)
 {
     const PageDef* def = FindPage(number);
     if (!def)
         return nullptr;
-    return &OpenOrBuild<HelpPage>(OpenPages()[number], [def] { return new HelpPage(*def); });
+    return &OpenOrBuild<HelpPage>(OpenPages()[number], [def, &context] { return new HelpPage(*def, context); });
 }
 
 HelpPage* OpenHelpWindow(int number)

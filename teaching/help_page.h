@@ -4,6 +4,8 @@
 // "Close" button. A page is nothing but its table of controls; each page file
 // holds that table and registers it under its page number.
 
+#include <QString>
+
 #include <span>
 #include <string_view>
 
@@ -25,10 +27,16 @@ const PageDef* FindPage(int number);
 // Every registered page, by number.
 std::span<const PageDef> Pages();
 
+// What a page needs to know of the run when it opens: the caller gives it.
+struct PageContext {
+    bool sumGiven = false;  // a sum has been given: Return closes the page as well as Escape
+    QString decPt;          // the system decimal separator for number labels ("." when empty)
+};
+
 class HelpPage : public DesignWindow {
     Q_OBJECT
 public:
-    explicit HelpPage(const PageDef& def);
+    HelpPage(const PageDef& def, PageContext context);
     const PageDef& def() const { return def_; }
     void BuildDesign() override;
     void CButton_Action();
@@ -39,11 +47,12 @@ protected:
 
 private:
     const PageDef& def_;
+    const PageContext context_;
 };
 
 // The implicit instance of page `number`: the open page, or a newly built one
-// (not yet shown). nullptr when no page has that number.
-HelpPage* HelpWindow(int number);
+// (not yet shown), opened in `context`. nullptr when no page has that number.
+HelpPage* HelpWindow(int number, const PageContext& context = {});
 // The open page with this number, or nullptr; never builds one.
 HelpPage* OpenHelpWindow(int number);
 

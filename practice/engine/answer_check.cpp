@@ -1,8 +1,8 @@
 #include "practice/engine/answer_check.h"
 
-#include "app/module1.h"
 #include "generators/decimal_text.h"
 #include "generators/random.h"
+#include "practice/engine/module1.h"
 #include "practice/engine/run_control.h"
 
 #include <algorithm>

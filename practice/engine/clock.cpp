@@ -1,6 +1,6 @@
 #include "practice/engine/clock.h"
 
-#include "app/module1.h"
+#include "practice/engine/module1.h"
 
 #include <QElapsedTimer>
 

@@ -1,7 +1,7 @@
 #include "practice/engine/result_sheet.h"
 
-#include "app/module1.h"
 #include "generators/decimal_text.h"
+#include "practice/engine/module1.h"
 #include "practice/engine/run_control.h"
 
 #include <cmath>

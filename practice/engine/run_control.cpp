@@ -1,8 +1,8 @@
 #include "practice/engine/run_control.h"
 
-#include "app/module1.h"
 #include "generators/random.h"
 #include "practice/engine/clock.h"
+#include "practice/engine/module1.h"
 
 #include "generators/advanced.h"
 #include "generators/average.h"

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "app/module1.h"
+#include "practice/engine/module1.h"
 
 using namespace drillwick;
 

@@ -1,5 +1,5 @@
-#include "app/module1.h"
 #include "practice/engine/levels.h"
+#include "practice/engine/module1.h"
 #include "practice/engine/result_sheet.h"
 
 #include <gtest/gtest.h>

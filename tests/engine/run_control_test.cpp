@@ -1,6 +1,6 @@
-#include "app/module1.h"
 #include "practice/engine/answer_check.h"
 #include "practice/engine/clock.h"
+#include "practice/engine/module1.h"
 #include "practice/engine/run_control.h"
 
 #include "run_state.h"

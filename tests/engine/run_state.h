@@ -1,5 +1,5 @@
 #pragma once
-#include "app/module1.h"
+#include "practice/engine/module1.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/module1.h"
 #include "teaching/help_page.h"
 
 using namespace drillwick;
@@ -15,16 +14,18 @@ namespace {
 
 class HelpPageForm : public ::testing::Test {
 protected:
-    void SetUp() override { ResetModule1ForTest(); }
     void TearDown() override
     {
         for (const PageDef& p : Pages())
             if (HelpPage* open = OpenHelpWindow(p.number))
                 open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ResetModule1ForTest();
     }
 };
+
+// Opened before the first sum of a run, and once a sum has been given.
+const PageContext kNoSumYet{};
+const PageContext kSumGiven{.sumGiven = true, .decPt = {}};
 
 QPushButton* CloseButton(HelpPage* page)
 {
@@ -68,23 +69,20 @@ TEST_F(HelpPageForm, EveryPageHasTheSameWindowAndCloseButton)
 
 TEST_F(HelpPageForm, CloseIsTheDefaultButtonOnceASumHasBeenGiven)
 {
-    Module1.N = 0;
-    HelpPage* page = HelpWindow(1);
+    HelpPage* page = HelpWindow(1, kNoSumYet);
     EXPECT_FALSE(CloseButton(page)->isDefault());
     page->close();
 
-    Module1.N = 1;
-    page = HelpWindow(1);
+    page = HelpWindow(1, kSumGiven);
     EXPECT_TRUE(CloseButton(page)->isDefault());
     page->close();
 }
 
 TEST_F(HelpPageForm, PagesAboveThirtyHaveNoDefaultButton)
 {
-    Module1.N = 5;
     for (int number : {30, 31}) {
         SCOPED_TRACE(number);
-        HelpPage* page = HelpWindow(number);
+        HelpPage* page = HelpWindow(number, kSumGiven);
         ASSERT_NE(page, nullptr);
         page->show();
         const bool closesOnReturn = number <= 30;
@@ -99,16 +97,14 @@ TEST_F(HelpPageForm, PagesAboveThirtyHaveNoDefaultButton)
 
 TEST_F(HelpPageForm, EscapeAlwaysClosesReturnOnlyWhenDefault)
 {
-    Module1.N = 0;
-    HelpPage* page = HelpWindow(1);
+    HelpPage* page = HelpWindow(1, kNoSumYet);
     page->show();
     PressKey(page, Qt::Key_Return);
     EXPECT_EQ(OpenHelpWindow(1), page) << "no default button before the first sum";
     PressKey(page, Qt::Key_Escape);
     EXPECT_EQ(OpenHelpWindow(1), nullptr);
 
-    Module1.N = 3;
-    page = HelpWindow(1);
+    page = HelpWindow(1, kSumGiven);
     page->show();
     PressKey(page, Qt::Key_Return);
     EXPECT_EQ(OpenHelpWindow(1), nullptr);
@@ -116,22 +112,20 @@ TEST_F(HelpPageForm, EscapeAlwaysClosesReturnOnlyWhenDefault)
 
 TEST_F(HelpPageForm, OneWindowPerPageUntilItCloses)
 {
-    Module1.N = 0;
-    HelpPage* first = HelpWindow(1);
+    HelpPage* first = HelpWindow(1, kNoSumYet);
     ASSERT_NE(first, nullptr);
     first->show();
     QObject* firstText = first->controls().value(1);
     EXPECT_EQ(OpenHelpWindow(1), first);
 
     // Asked again while open: the same window, not rebuilt and not reopened,
-    // so the rule that depends on N is not applied again.
-    Module1.N = 1;
-    EXPECT_EQ(HelpWindow(1), first);
+    // so the rule that depends on a sum being given is not applied again.
+    EXPECT_EQ(HelpWindow(1, kSumGiven), first);
     EXPECT_EQ(first->controls().value(1), firstText);
     EXPECT_FALSE(CloseButton(first)->isDefault());
 
     // Another page number is a window of its own; closing one leaves the other.
-    HelpPage* other = HelpWindow(2);
+    HelpPage* other = HelpWindow(2, kSumGiven);
     ASSERT_NE(other, nullptr);
     EXPECT_NE(other, static_cast<HelpPage*>(first));
     other->show();
@@ -142,7 +136,7 @@ TEST_F(HelpPageForm, OneWindowPerPageUntilItCloses)
     EXPECT_EQ(OpenHelpWindow(2), other);
     EXPECT_TRUE(other->isVisible());
 
-    HelpPage* fresh = HelpWindow(1);
+    HelpPage* fresh = HelpWindow(1, kSumGiven);
     EXPECT_NE(fresh, closed.data());
     EXPECT_TRUE(CloseButton(fresh)->isDefault()) << "a new window runs its Open handler again";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

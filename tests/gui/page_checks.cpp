@@ -19,7 +19,7 @@ namespace {
 // an assertion ends it early, so that a failed check leaves no page open.
 class CheckedPage {
 public:
-    explicit CheckedPage(int number) : page_(HelpWindow(number)) {}
+    explicit CheckedPage(int number, const PageContext& context = {}) : page_(HelpWindow(number, context)) {}
     ~CheckedPage()
     {
         if (page_)
@@ -281,7 +281,7 @@ void CheckStrike(int number, const char* lineName, const char* struck)
 
 bool CloseIsDefault(int number)
 {
-    const CheckedPage held(number);
+    const CheckedPage held(number, {.sumGiven = true, .decPt = {}});
     HelpPage* page = held.get();
     EXPECT_NE(page, nullptr);
     if (!page)

@@ -102,7 +102,8 @@ void CheckStrokeOver(int page, const char* line, const std::vector<const char*>&
 void CheckStrike(int page, const char* line, const char* number);
 
 // Whether the page's Close button is its default button, so that Return
-// closes the page; the page is shown first.
+// closes the page, when it is opened once a sum has been given; the page is
+// shown first.
 bool CloseIsDefault(int page);
 
 } // namespace drillwick::pagetest

@@ -12,7 +12,6 @@
 #include <map>
 #include <string_view>
 
-#include "app/module1.h"
 #include "framework/controls.h"
 #include "page_checks.h"
 #include "teaching/help_page.h"
@@ -24,18 +23,12 @@ namespace {
 
 class DecimalPages : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetModule1ForTest();
-        Module1.DecPt = QStringLiteral(".");
-    }
     void TearDown() override
     {
         for (int n = 101; n <= 105; ++n)
             if (HelpPage* open = OpenHelpWindow(n))
                 open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ResetModule1ForTest();
     }
 };
 
@@ -154,7 +147,7 @@ TEST_F(DecimalPages, NumberLabelsAreExactlyTheLabelsWithDecimals)
 
 TEST_F(DecimalPages, NumbersShowTheSystemSeparatorAndSentencesKeepTheirStops)
 {
-    Module1.DecPt = QStringLiteral(",");
+    const PageContext comma{.decPt = QStringLiteral(",")};
     struct Shown {
         int page;
         const char* name;
@@ -177,7 +170,7 @@ TEST_F(DecimalPages, NumbersShowTheSystemSeparatorAndSentencesKeepTheirStops)
     };
     for (const Shown& s : shown) {
         SCOPED_TRACE(s.name);
-        HelpPage* page = HelpWindow(s.page);
+        HelpPage* page = HelpWindow(s.page, comma);
         ASSERT_NE(page, nullptr);
         auto* t = page->control<StaticText>(QString::fromUtf8(s.name));
         ASSERT_NE(t, nullptr);
@@ -185,8 +178,7 @@ TEST_F(DecimalPages, NumbersShowTheSystemSeparatorAndSentencesKeepTheirStops)
     }
 
     // The texts are made once, when the page opens: an open page keeps them.
-    Module1.DecPt = QStringLiteral(".");
-    EXPECT_EQ(HelpWindow(101)->control<StaticText>(QStringLiteral("StaticText7"))->text(),
+    EXPECT_EQ(HelpWindow(101, {.decPt = QStringLiteral(".")})->control<StaticText>(QStringLiteral("StaticText7"))->text(),
               QStringLiteral("289,92 + 23,56 = 313,48"));
 }
 

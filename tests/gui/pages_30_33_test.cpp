@@ -9,7 +9,6 @@
 // Close button becomes the default one.
 #include <gtest/gtest.h>
 
-#include "app/module1.h"
 #include "framework/controls.h"
 #include "page_checks.h"
 #include "teaching/help_page.h"
@@ -146,11 +145,8 @@ TEST(SignedNumberPages, CreationOrderAndSingleLineTexts)
 // handler) but not pages 31 to 33.
 TEST(SignedNumberPages, OnlyPageThirtyGetsADefaultButton)
 {
-    ResetModule1ForTest();
-    Module1.N = 4;
     for (int n : {30, 31, 32, 33})
         EXPECT_EQ(CloseIsDefault(n), n == 30) << "page " << n;
-    ResetModule1ForTest();
 }
 
 } // namespace

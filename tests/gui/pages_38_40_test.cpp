@@ -10,7 +10,6 @@
 // that the Close button never becomes the default button on these pages.
 #include <gtest/gtest.h>
 
-#include "app/module1.h"
 #include "page_checks.h"
 
 using namespace drillwick;
@@ -111,11 +110,8 @@ TEST(AdvancedSignedPages, EnclosedTextsComeAfterTheirEnclosingText)
 // cancel key does.
 TEST(AdvancedSignedPages, CloseIsNeverTheDefaultButton)
 {
-    ResetModule1ForTest();
-    Module1.N = 4;
     for (int number : {38, 39, 40})
         EXPECT_FALSE(CloseIsDefault(number)) << "page " << number;
-    ResetModule1ForTest();
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/module1.h"
 #include "framework/controls.h"
 #include "page_checks.h"
 #include "teaching/help_page.h"
@@ -99,14 +98,12 @@ TEST(AdvancedProductMinusPages, EveryFractionHasItsDenominatorUnderIt)
 
 class AdvancedProductMinusCloseButton : public ::testing::Test {
 protected:
-    void SetUp() override { ResetModule1ForTest(); }
     void TearDown() override
     {
         for (int n : {41, 42, 43})
             if (HelpPage* open = OpenHelpWindow(n))
                 open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ResetModule1ForTest();
     }
 };
 
@@ -115,10 +112,9 @@ protected:
 // default button, even once sums have been given.
 TEST_F(AdvancedProductMinusCloseButton, StaysOnTopOfTheNoteAndClosesThePage)
 {
-    Module1.N = 5;
     for (int n : {41, 42, 43}) {
         SCOPED_TRACE(n);
-        HelpPage* page = HelpWindow(n);
+        HelpPage* page = HelpWindow(n, {.sumGiven = true, .decPt = {}});
         ASSERT_NE(page, nullptr);
         page->show();
         auto* close = page->control<QPushButton>(QStringLiteral("CButton"));

@@ -2,7 +2,7 @@
 // records every text with its font and baseline.
 #include <gtest/gtest.h>
 
-#include "app/module1.h"
+#include "practice/engine/module1.h"
 #include "practice/engine/result_sheet.h"
 #include "practice/printed_sheet.h"
 #include "practice/textbook.h"

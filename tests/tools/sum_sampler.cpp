@@ -6,9 +6,9 @@
 //   level  type  run  sum number  generator  help page  sum text  answer text
 // Decimal numbers are written with ".".
 
-#include "app/module1.h"
 #include "generators/random.h"
 #include "practice/engine/answer_check.h"
+#include "practice/engine/module1.h"
 #include "practice/engine/run_control.h"
 
 #include <QString>

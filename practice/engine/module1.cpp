@@ -1,4 +1,4 @@
-#include "app/module1.h"
+#include "practice/engine/module1.h"
 
 namespace drillwick {
 

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "app/design_pictures.h"
 #include "framework/controls.h"
+#include "practice/design_pictures.h"
 
 namespace drillwick {
 

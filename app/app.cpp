@@ -10,11 +10,11 @@
 #include "app/about_box.h"
 #include "app/main_help.h"
 #include "app/menu.h"
-#include "app/pictures.h"
 #include "framework/controls.h"
 #include "framework/design_window.h"
 #include "framework/printing.h"
 #include "practice/engine/module1.h"
+#include "practice/pictures.h"
 #include "practice/window1.h"
 
 namespace drillwick {
@@ -191,6 +191,8 @@ void _ApplicationAddMenuHandlers()
 
 void _MakeDefaultView()
 {
+    // The main window carries the one menu bar.
+    Window1::SetMenuBarSource(&MainMenuBar);
     Implicit<Window1>::Get();
 }
 

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/design_pictures.h"
 #include "framework/controls.h"
+#include "practice/design_pictures.h"
 #include "practice/engine/levels.h"
 #include "teaching/help_page.h"
 

@@ -69,4 +69,9 @@ Menu& MenuInstance()
     return *menu;
 }
 
+QMenuBar* MainMenuBar()
+{
+    return &MenuInstance();
+}
+
 } // namespace drillwick

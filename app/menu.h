@@ -24,5 +24,7 @@ private:
 
 // The implicit instance: created on first use.
 Menu& MenuInstance();
+// The same, as the main window takes its menu bar (Window1::SetMenuBarSource).
+QMenuBar* MainMenuBar();
 
 } // namespace drillwick

@@ -8,7 +8,8 @@
 #include <QWidget>
 
 #include "app/main_help.h"
-#include "app/pictures.h"
+#include "app/menu.h"
+#include "practice/pictures.h"
 #include "practice/window1.h"
 
 using namespace drillwick;
@@ -33,6 +34,13 @@ void BuildAndShow(benchmark::State& state)
     Pictures::Release();
 }
 
+// The main window as the program makes it: with the menu bar.
+void MainWindow(benchmark::State& state)
+{
+    Window1::SetMenuBarSource(&MainMenuBar);
+    BuildAndShow<Window1>(state);
+}
+
 void BareWindow(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -47,7 +55,7 @@ void BareWindow(benchmark::State& state)
     }
 }
 
-BENCHMARK(BuildAndShow<Window1>)->Name("Window/Main")->Unit(benchmark::kMillisecond);
+BENCHMARK(MainWindow)->Name("Window/Main")->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildAndShow<MainHelp>)->Name("Window/ProgramHelp")->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWindow)->Name("Window/Bare")->Unit(benchmark::kMillisecond);
 

@@ -14,10 +14,6 @@
 
 #include <optional>
 
-#include "app/info_box.h"
-#include "app/menu.h"
-#include "app/pictures.h"
-#include "app/quit_dialogs.h"
 #include "framework/controls.h"
 #include "framework/printing.h"
 #include "framework/surface.h"
@@ -28,7 +24,10 @@
 #include "practice/engine/module1.h"
 #include "practice/engine/result_sheet.h"
 #include "practice/engine/run_control.h"
+#include "practice/info_box.h"
+#include "practice/pictures.h"
 #include "practice/printed_sheet.h"
+#include "practice/quit_dialogs.h"
 #include "practice/textbook.h"
 #include "teaching/help_page.h"
 
@@ -79,9 +78,15 @@ std::optional<QChar> KeyCharacter(const QKeyEvent& e)
 
 // ------------------------------------------------------------------ creation
 
+void Window1::SetMenuBarSource(MenuBarSource source)
+{
+    menuBarSource_ = source;
+}
+
 void Window1::Layout()
 {
-    setMenuBar(&MenuInstance());
+    if (menuBarSource_)
+        setMenuBar(menuBarSource_());
 }
 
 void Window1::ConnectHandlers()

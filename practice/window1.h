@@ -4,6 +4,8 @@
 
 #include "framework/design_window.h"
 
+class QMenuBar;
+
 namespace drillwick {
 
 class Surface;
@@ -15,6 +17,11 @@ class Window1 : public DesignWindow {
 public:
     static std::span<const ControlDesign> Design();
     void BuildDesign() override;
+
+    // Where the main window gets its menu bar: the application sets it before
+    // it makes the window. A window built without one has no menu bar.
+    using MenuBarSource = QMenuBar* (*)();
+    static void SetMenuBarSource(MenuBarSource source);
 
     // Sets the shared menu bar.
     void Layout();
@@ -53,6 +60,8 @@ protected:
 
 private:
     void RadioButton_Action(int type);
+
+    static inline MenuBarSource menuBarSource_ = nullptr;
 };
 
 } // namespace drillwick

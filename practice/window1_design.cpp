@@ -2,7 +2,7 @@
 // first: slots 2 to 6, then slot 1, each frame just before its well).
 #include "practice/window1.h"
 
-#include "app/design_pictures.h"
+#include "practice/design_pictures.h"
 
 namespace drillwick {
 

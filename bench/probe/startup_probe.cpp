@@ -12,7 +12,8 @@
 #include <cstring>
 #include <memory>
 
-#include "app/pictures.h"
+#include "app/menu.h"
+#include "practice/pictures.h"
 #include "practice/window1.h"
 
 int main(int argc, char** argv)
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
         label->move(300, 30);
         window->show();
     } else {
+        drillwick::Window1::SetMenuBarSource(&drillwick::MainMenuBar);
         window.reset(&drillwick::Implicit<drillwick::Window1>::Get());
     }
     // exit, not quit: quitting asks the main window, which would ask the pupil.

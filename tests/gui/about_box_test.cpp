@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "app/about_box.h"
-#include "app/pictures.h"
 #include "framework/controls.h"
+#include "practice/pictures.h"
 
 using namespace drillwick;
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "app/pictures.h"
+#include "practice/pictures.h"
 
 int main(int argc, char** argv)
 {

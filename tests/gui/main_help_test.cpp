@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/main_help.h"
-#include "app/pictures.h"
 #include "framework/controls.h"
+#include "practice/pictures.h"
 #include "practice/window1.h"
 
 using namespace drillwick;

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/pictures.h"
+#include "practice/pictures.h"
 
 using namespace drillwick;
 

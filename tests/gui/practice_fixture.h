@@ -19,11 +19,11 @@
 
 #include "app/app.h"
 #include "app/menu.h"
-#include "app/pictures.h"
 #include "framework/controls.h"
 #include "framework/printing.h"
 #include "practice/engine/levels.h"
 #include "practice/engine/module1.h"
+#include "practice/pictures.h"
 #include "practice/window1.h"
 
 namespace drillwick::testing {

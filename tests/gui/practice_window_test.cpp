@@ -5,11 +5,11 @@
 #include <QLocale>
 
 #include "app/about_box.h"
-#include "app/info_box.h"
 #include "app/main_help.h"
-#include "app/quit_dialogs.h"
 #include "practice/engine/clock.h"
 #include "practice/engine/run_control.h"
+#include "practice/info_box.h"
+#include "practice/quit_dialogs.h"
 #include "practice_fixture.h"
 #include "teaching/help_page.h"
 

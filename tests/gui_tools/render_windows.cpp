@@ -6,11 +6,11 @@
 #include <QDir>
 
 #include "app/about_box.h"
-#include "app/info_box.h"
 #include "app/main_help.h"
-#include "app/pictures.h"
-#include "app/quit_dialogs.h"
 #include "framework/controls.h"
+#include "practice/info_box.h"
+#include "practice/pictures.h"
+#include "practice/quit_dialogs.h"
 #include "practice/window1.h"
 #include "teaching/help_page.h"
 

@@ -1,4 +1,4 @@
-#include "app/quit_dialogs.h"
+#include "practice/quit_dialogs.h"
 
 #include <QApplication>
 #include <QPainter>

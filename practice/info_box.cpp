@@ -1,4 +1,4 @@
-#include "app/info_box.h"
+#include "practice/info_box.h"
 
 #include <QPushButton>
 

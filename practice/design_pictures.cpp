@@ -1,7 +1,7 @@
-#include "app/design_pictures.h"
+#include "practice/design_pictures.h"
 
-#include "app/pictures.h"
 #include "framework/controls.h"
+#include "practice/pictures.h"
 
 namespace drillwick {
 

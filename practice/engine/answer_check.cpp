@@ -264,12 +264,10 @@ AnswerOutcome CheckAnswer(const QString& typed, LevelRow level, Random& messageR
         m.RW = PickMessage(kWrongMessages, messageRng);
         out.verdict = AnswerVerdict::Wrong;
         out.messageColour = AnswerColour::Wrong;
-        out.correctAnswer = m.An1[n];
     }
     out.message = m.RW;
 
     m.TotalSec += m.s1;
-    out.pupilAnswer = m.YA[n];
     return out;
 }
 

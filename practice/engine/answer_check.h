@@ -68,8 +68,8 @@ struct AnswerOutcome {
     unsigned scoreColour = 0;
     int changedSlot = 0;        // the award-row slot (1 to 6) whose picture changed, or 0
     QString slotPicture;        // and its new picture's name, as AwardSlotPicture gives
-    QString correctAnswer;      // Wrong: Module1.An1(N), shown beside "The correct answer is"
-    QString pupilAnswer;        // drawn where the field was: Y2, or Y1 under "Decimals"
+    // The answers drawn after the check (the pupil's where the field was, and
+    // for a wrong one the correct answer) are the run state's: Y1 or Y2, and An1(N).
 };
 
 // "OK" for the sum on screen (Module1.N): reads the typed text, sets Y1 and

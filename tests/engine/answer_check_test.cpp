@@ -195,8 +195,10 @@ TEST_F(Scoring, ComparisonIsExactText)
         EXPECT_EQ(Module1.YA[Module1.N], QString::fromLatin1(ya));
         EXPECT_EQ(Module1.RorW[Module1.N], right ? QStringLiteral("correct.") : QStringLiteral("wrong."));
         EXPECT_EQ(Module1.Tick[Module1.N], right ? QStringLiteral("√") : QStringLiteral("X"));
-        EXPECT_EQ(out.pupilAnswer, QString::fromLatin1(ya));
-        EXPECT_EQ(out.correctAnswer, right ? QString() : QString::fromLatin1(an1));
+        // What the window then draws: the pupil's answer in the form it was
+        // compared in, and the correct answer An1(N) unchanged.
+        EXPECT_EQ(Module1.Y2, QString::fromLatin1(ya));
+        EXPECT_EQ(Module1.An1[Module1.N], QString::fromLatin1(an1));
     }
 }
 
@@ -213,7 +215,7 @@ TEST_F(Scoring, DecimalAnswers)
         const AnswerOutcome out = Answer(QString::fromLatin1(typed), LevelRow::Decimals);
         EXPECT_EQ(out.verdict, right ? AnswerVerdict::Right : AnswerVerdict::Wrong) << typed << " against " << an1;
         EXPECT_EQ(Module1.YA[Module1.N], QString::fromLatin1(ya)) << typed;
-        EXPECT_EQ(out.pupilAnswer, QString::fromLatin1(ya));
+        EXPECT_EQ(Module1.Y1, QString::fromLatin1(ya)) << "drawn where the field was";
     }
     EXPECT_EQ(Module1.L, QStringLiteral("Decimals (Miscellaneous)"));
     EXPECT_EQ(Module1.Instruct, QStringLiteral("Evaluate."));

@@ -5,12 +5,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPrinter>
-#include <QPushButton>
 
 #include "app/about_box.h"
 #include "app/main_help.h"
 #include "app/menu.h"
-#include "framework/controls.h"
 #include "framework/design_window.h"
 #include "framework/printing.h"
 #include "practice/engine/module1.h"
@@ -26,17 +24,11 @@ QPointer<App>& Instance()
     return app;
 }
 
-QPushButton* MainButton(const char* name)
+// Runs a command of the main window, when it is open.
+void OnMainWindow(void (Window1::*command)())
 {
-    Window1* main = Implicit<Window1>::IfOpen();
-    return main ? main->control<QPushButton>(QString::fromLatin1(name)) : nullptr;
-}
-
-// A press by program: runs the button's Action to its end, as a click would.
-void Press(const char* name)
-{
-    if (QPushButton* b = MainButton(name))
-        b->click();
+    if (Window1* main = Implicit<Window1>::IfOpen())
+        (main->*command)();
 }
 
 using Handler = bool (App::*)();
@@ -78,14 +70,14 @@ void App::Event_EnableMenuItems()
     menu.item("FilePageSetup")->setEnabled(true);
     menu.item("FileQuit")->setEnabled(true);
     menu.item("AboutDrillwick")->setEnabled(true);
-    if (!Implicit<Window1>::IfOpen())
+    const Window1* main = Implicit<Window1>::IfOpen();
+    if (!main)
         return;
-    if (Module1.N != 0 && !Shown(MainButton("OKButton")))
+    if (Module1.N != 0 && !main->OKShown())
         menu.item("FilePrint")->setEnabled(true);
-    if (Shown(MainButton("ContinueButton")))
+    if (main->ContinueShown())
         menu.item("Cont")->setEnabled(true);
-    const QPushButton* help = MainButton("HelpButton");
-    if (help->text() == u"Help Me" && help->isEnabled())
+    if (main->HelpMeEnabled())
         menu.item("Help")->setEnabled(true);
 }
 
@@ -106,13 +98,7 @@ bool App::_FileQuit_Action()
 
 bool App::_FilePrint_Action()
 {
-    // Enabled for the press only, so the sheet can be printed again after a
-    // printed sheet, when the button itself stays disabled.
-    if (QPushButton* print = MainButton("PrintButton")) {
-        print->setEnabled(true);
-        print->click();
-        print->setEnabled(false);
-    }
+    OnMainWindow(&Window1::PrintFromMenu);
     return false;
 }
 
@@ -134,19 +120,19 @@ bool App::_FilePageSetup_Action()
 
 bool App::_Continue_Action()
 {
-    Press("ContinueButton");
+    OnMainWindow(&Window1::PressContinue);
     return false;
 }
 
 bool App::_Help_Action()
 {
-    Press("HelpButton");
+    OnMainWindow(&Window1::PressHelp);
     return false;
 }
 
 bool App::_Info_Action()
 {
-    Press("InfoButton");
+    OnMainWindow(&Window1::PressInfo);
     return false;
 }
 

@@ -58,10 +58,8 @@ constexpr WindowDesign kWindow = {
 // Help Me and Info are unavailable exactly while this window is open.
 void EnableHelpAndInfo(bool on)
 {
-    if (Window1* main = Implicit<Window1>::IfOpen()) {
-        main->control<QPushButton>(QStringLiteral("HelpButton"))->setEnabled(on);
-        main->control<QPushButton>(QStringLiteral("InfoButton"))->setEnabled(on);
-    }
+    if (Window1* main = Implicit<Window1>::IfOpen())
+        main->SetHelpAndInfoEnabled(on);
 }
 } // namespace
 

@@ -9,7 +9,6 @@
 
 #include "framework/controls.h"
 #include "practice/engine/module1.h"
-#include "practice/engine/run_control.h"
 #include "practice/window1.h"
 
 namespace drillwick {
@@ -90,13 +89,8 @@ void QuitDialogBox::BuildDesign()
 
 void QuitDialogBox::DontQuit()
 {
-    Window1* main = Implicit<Window1>::IfOpen();
-    if (!main)
-        return;
-    main->control<QPushButton>(QStringLiteral("PrintButton"))->setVisible(true);
-    main->control<QPushButton>(QStringLiteral("QuitButton"))->setVisible(true);
-    // Not after the last sum of a run, nor once the run is over.
-    main->control<QPushButton>(QStringLiteral("ContinueButton"))->setVisible(CanMakeSum());
+    if (Window1* main = Implicit<Window1>::IfOpen())
+        main->ResumeAfterQuitCancelled();
 }
 
 std::span<const ControlDesign> QuitDialogBox2::Design()

@@ -519,6 +519,61 @@ void Window1::PrintButton_MouseExit()
         SetFeedback(*this, ScoreMessage());
 }
 
+// ------------------------------------------------------------------ asked by the menu and the other windows
+
+void Window1::PressContinue()
+{
+    control<QPushButton>(QStringLiteral("ContinueButton"))->click();
+}
+
+void Window1::PressHelp()
+{
+    control<QPushButton>(QStringLiteral("HelpButton"))->click();
+}
+
+void Window1::PressInfo()
+{
+    control<QPushButton>(QStringLiteral("InfoButton"))->click();
+}
+
+void Window1::PrintFromMenu()
+{
+    auto* print = control<QPushButton>(QStringLiteral("PrintButton"));
+    print->setEnabled(true);
+    print->click();
+    print->setEnabled(false);
+}
+
+bool Window1::OKShown() const
+{
+    return Shown(control<QWidget>(QStringLiteral("OKButton")));
+}
+
+bool Window1::ContinueShown() const
+{
+    return Shown(control<QWidget>(QStringLiteral("ContinueButton")));
+}
+
+bool Window1::HelpMeEnabled() const
+{
+    const auto* help = control<QPushButton>(QStringLiteral("HelpButton"));
+    return help->text() == u"Help Me" && help->isEnabled();
+}
+
+void Window1::SetHelpAndInfoEnabled(bool on)
+{
+    control<QPushButton>(QStringLiteral("HelpButton"))->setEnabled(on);
+    control<QPushButton>(QStringLiteral("InfoButton"))->setEnabled(on);
+}
+
+void Window1::ResumeAfterQuitCancelled()
+{
+    control<QPushButton>(QStringLiteral("PrintButton"))->setVisible(true);
+    control<QPushButton>(QStringLiteral("QuitButton"))->setVisible(true);
+    // Not after the last sum of a run, nor once the run is over.
+    control<QPushButton>(QStringLiteral("ContinueButton"))->setVisible(CanMakeSum());
+}
+
 // ------------------------------------------------------------------ Info, Quit and closing
 
 void Window1::InfoButton_Action()

@@ -26,6 +26,27 @@ public:
     // Sets the shared menu bar.
     void Layout();
 
+    // What the menu commands and the other windows ask of the main window.
+    // The menu's "Continue", "Help Me..." and "Info..." press the buttons, as a
+    // click would, whether they are shown or not.
+    void PressContinue();
+    void PressHelp();
+    void PressInfo();
+    // The menu's "Print...": the print button is enabled for the press only,
+    // so that the sheet can be printed again after a printed sheet, when the
+    // button itself stays disabled.
+    void PrintFromMenu();
+    // "OK" is shown: the sum on screen waits for its answer.
+    bool OKShown() const;
+    bool ContinueShown() const;
+    // "Help Me" is on its button and the button is enabled.
+    bool HelpMeEnabled() const;
+    // "Help Me" and "Info" are unavailable exactly while the Info window is open.
+    void SetHelpAndInfoEnabled(bool on);
+    // "Don't Quit" in the dialog that "Quit" opened before a report was
+    // printed: shows again the buttons that "Quit" hid.
+    void ResumeAfterQuitCancelled();
+
     // Control events, named after the control and the event.
     void Answer1_TextChange();
     bool Answer1_KeyDown(QChar key);  // true refuses the key

@@ -49,12 +49,12 @@ void AboutBox::ConnectHandlers()
 {
     SetDesignPictures(*this);
     on<QPushButton>(QStringLiteral("PushButton1"), &QPushButton::clicked, [this] { PushButton1_Action(); });
-    auto* link = control<StaticText>(QStringLiteral("StaticText2"));
+    StaticText2 = require<StaticText>(QStringLiteral("StaticText2"));
     on<StaticText>(QStringLiteral("StaticText2"), &StaticText::mouseExited, [this] { StaticText2_MouseExit(); });
     on<StaticText>(QStringLiteral("StaticText2"), &StaticText::mouseEntered, [this] { StaticText2_MouseEnter(); });
-    connect(link, &StaticText::mouseReleased, this,
+    connect(StaticText2, &StaticText::mouseReleased, this,
             [this](int x, int y) { Guard([&] { StaticText2_MouseUp(x, y); }); });
-    connect(link, &StaticText::mousePressed, this,
+    connect(StaticText2, &StaticText::mousePressed, this,
             [this](int x, int y) { Guard([&] { StaticText2_MouseDown(x, y); }); });
 }
 
@@ -65,12 +65,12 @@ void AboutBox::PushButton1_Action()
 
 void AboutBox::StaticText2_MouseEnter()
 {
-    control<StaticText>(QStringLiteral("StaticText2"))->setTextColor(ToColor(LinkRed));
+    StaticText2->setTextColor(ToColor(LinkRed));
 }
 
 void AboutBox::StaticText2_MouseExit()
 {
-    control<StaticText>(QStringLiteral("StaticText2"))->setTextColor(ToColor(LinkBlue));
+    StaticText2->setTextColor(ToColor(LinkBlue));
 }
 
 bool AboutBox::StaticText2_MouseDown(int, int)

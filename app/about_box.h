@@ -5,6 +5,8 @@
 
 namespace drillwick {
 
+class StaticText;
+
 // The About window: the program icon, the product name, a sentence about the
 // maker's website, the web address as a link, and "Close".
 class AboutBox : public DesignWindow {
@@ -21,6 +23,9 @@ public:
 
 protected:
     void ConnectHandlers() override;
+
+private:
+    StaticText* StaticText2 = nullptr;  // the web address, a link
 };
 
 } // namespace drillwick

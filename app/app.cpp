@@ -193,8 +193,14 @@ int _Main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Drillwick"));
-    DesignWindow::Guard(_Startup);
-    const int status = QApplication::exec();
+    // A start-up that fails (a window whose design and handlers disagree) has
+    // been reported; there is no window to run.
+    bool started = false;
+    DesignWindow::Guard([&] {
+        _Startup();
+        started = true;
+    });
+    const int status = started ? QApplication::exec() : 1;
     Pictures::Release();
     return status;
 }

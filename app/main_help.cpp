@@ -233,6 +233,13 @@ void MainHelp::ConnectHandlers()
         if (t && t->multiline() && designOf(c)->font == std::string_view("Helvetica"))
             t->setLineSpacing(designOf(c)->size);
     }
+    PopupMenu1 = require<QComboBox>(QStringLiteral("PopupMenu1"));
+    for (std::size_t k = 0; k < 3; ++k) {
+        RadioButtons[k] = require<QRadioButton>(QString::fromLatin1(kRadioNames[k]));
+        TypeLabels[k] = require<StaticText>(QString::fromLatin1(kLabelNames[k]));
+    }
+    StaticText4 = require<StaticText>(QStringLiteral("StaticText4"));
+    StaticText41 = require<StaticText>(QStringLiteral("StaticText41"));
     on<QPushButton>(QStringLiteral("PushButton1"), &QPushButton::clicked, [this] { PushButton1_Action(); });
     // A click on a type button runs its Action, also when it is selected already.
     on<QRadioButton>(QStringLiteral("RadioButton1"), &QRadioButton::clicked, [this] { RadioButton1_Action(); });
@@ -254,8 +261,7 @@ void MainHelp::PushButton1_Action()
 
 void MainHelp::ShowDescription(int type)
 {
-    const int row = control<QComboBox>(QStringLiteral("PopupMenu1"))->currentIndex();
-    control<StaticText>(QStringLiteral("StaticText4"))->setText(Description(row, type));
+    StaticText4->setText(Description(PopupMenu1->currentIndex(), type));
 }
 
 void MainHelp::RadioButton1_Action()
@@ -275,26 +281,26 @@ void MainHelp::RadioButton3_Action()
 
 void MainHelp::PopupMenu1_Open()
 {
-    control<QComboBox>(QStringLiteral("PopupMenu1"))->setCurrentIndex(1);
+    PopupMenu1->setCurrentIndex(1);
 }
 
 void MainHelp::PopupMenu1_Change()
 {
-    const int row = control<QComboBox>(QStringLiteral("PopupMenu1"))->currentIndex();
+    const int row = PopupMenu1->currentIndex();
     // Rows 0, 1, 2 and 4 have the standard labels, any other row those of "Basic".
     const LevelRow level = LevelFromIndex(row).value_or(LevelRow::Basic);
-    for (int k = 0; k < 3; ++k)
-        control<StaticText>(QString::fromLatin1(kLabelNames[k]))->setText(TypeLabel(level, k + 1));
+    for (std::size_t k = 0; k < 3; ++k)
+        TypeLabels[k]->setText(TypeLabel(level, static_cast<int>(k) + 1));
 
     // The chosen type's description for the new level.
-    for (int k = 0; k < 3; ++k) {
-        if (control<QRadioButton>(QString::fromLatin1(kRadioNames[k]))->isChecked()) {
-            ShowDescription(k + 1);
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (RadioButtons[k]->isChecked()) {
+            ShowDescription(static_cast<int>(k) + 1);
             break;
         }
     }
 
-    control<StaticText>(QStringLiteral("StaticText41"))->setVisible(row == static_cast<int>(LevelRow::Decimals));
+    StaticText41->setVisible(row == static_cast<int>(LevelRow::Decimals));
 }
 
 } // namespace drillwick

@@ -1,11 +1,17 @@
 #pragma once
 #include <QString>
 
+#include <array>
 #include <span>
 
 #include "framework/design_window.h"
 
+class QComboBox;
+class QRadioButton;
+
 namespace drillwick {
+
+class StaticText;
 
 // The program-help window: five tabs of fixed text. Its level popup and type
 // buttons only show descriptions; they are not the main window's choices.
@@ -32,6 +38,13 @@ protected:
 
 private:
     void ShowDescription(int type);
+
+    // The controls the handlers use, looked up once when the design is built.
+    QComboBox* PopupMenu1 = nullptr;
+    std::array<QRadioButton*, 3> RadioButtons{};  // RadioButton1 to RadioButton3
+    std::array<StaticText*, 3> TypeLabels{};      // StaticText3, StaticText11, StaticText13
+    StaticText* StaticText4 = nullptr;            // the chosen type's description
+    StaticText* StaticText41 = nullptr;           // the note on the decimal separator
 };
 
 } // namespace drillwick

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <stdexcept>
+
 #include "framework/controls.h"
 
 namespace drillwick {
@@ -200,6 +202,20 @@ void DesignWindow::Show()
 QObject* DesignWindow::control(const QString& name, int index) const
 {
     return byName_.value(Key(name, index), nullptr);
+}
+
+void DesignWindow::missingControl(const QString& name, int index, const char* type) const
+{
+    const auto plain = [](const char* className) {
+        return QString::fromLatin1(className).remove(QStringLiteral("drillwick::"));
+    };
+    const QString window = objectName().isEmpty() ? plain(metaObject()->className()) : objectName();
+    const QObject* found = control(name, index);
+    const QString what = found ? QStringLiteral("%1: control \"%2\" is of type %3, wanted %4")
+                                     .arg(window, Key(name, index), plain(found->metaObject()->className()), plain(type))
+                               : QStringLiteral("%1: no control \"%2\", wanted of type %3")
+                                     .arg(window, Key(name, index), plain(type));
+    throw std::logic_error(what.toStdString());
 }
 
 const ControlDesign* DesignWindow::designOf(const QObject* w) const

@@ -39,6 +39,18 @@ public:
     {
         return qobject_cast<T*>(control(name, index));
     }
+    // The control with this design name and type, for the window's handlers:
+    // an unknown name or another type throws std::logic_error naming the
+    // window, the control and the type wanted. Windows look up their handlers'
+    // controls this way once, as the design is built, so that a renamed design
+    // row stops the program there and then.
+    template <class T>
+    T* require(const QString& name, int index = NoIndex) const
+    {
+        if (T* found = qobject_cast<T*>(control(name, index)))
+            return found;
+        missingControl(name, index, T::staticMetaObject.className());
+    }
     // Every control in creation order.
     const QList<QObject*>& controls() const { return order_; }
     const ControlDesign* designOf(const QObject* w) const;
@@ -56,9 +68,7 @@ public:
     template <class Sender, class Signal, class Handler>
     void on(const QString& name, Signal signal, Handler handler, int index = NoIndex)
     {
-        auto* sender = control<Sender>(name, index);
-        Q_ASSERT(sender);
-        connect(sender, signal, this, [handler](auto&&...) { Guard(handler); });
+        connect(require<Sender>(name, index), signal, this, [handler](auto&&...) { Guard(handler); });
     }
 
     // Builds the window from its own design (run once, by its instance holder).
@@ -87,6 +97,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    [[noreturn]] void missingControl(const QString& name, int index, const char* type) const;
     QObject* create(const ControlDesign& d, TabPanel* tabs);
     QAbstractButton* findButton(bool wantDefault) const;
 

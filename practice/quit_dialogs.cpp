@@ -44,11 +44,13 @@ void QuitDialogBase::BuildWith(std::span<const ControlDesign> controls)
     // that opened it ends at once.
     setWindowModality(Qt::ApplicationModal);
     Build(kWindow, controls);
-    control<QPushButton>(QStringLiteral("DonQuitButton"))->setFocus();
+    DonQuitButton->setFocus();
 }
 
 void QuitDialogBase::ConnectHandlers()
 {
+    DonQuitButton = require<QPushButton>(QStringLiteral("DonQuitButton"));
+    StaticText1 = require<StaticText>(QStringLiteral("StaticText1"));
     on<QPushButton>(QStringLiteral("Quit1"), &QPushButton::clicked, [this] { Quit1_Action(); });
     on<QPushButton>(QStringLiteral("DonQuitButton"), &QPushButton::clicked, [this] { DonQuitButton_Action(); });
 }
@@ -106,7 +108,7 @@ void QuitDialogBox2::BuildDesign()
 void QuitDialogBox2::Event_Open()
 {
     if (Module1.N == 0 || Module1.flag2 == 1)
-        control<QWidget>(QStringLiteral("StaticText1"))->setVisible(false);
+        StaticText1->setVisible(false);
 }
 
 } // namespace drillwick

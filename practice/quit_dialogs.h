@@ -3,7 +3,11 @@
 
 #include "framework/design_window.h"
 
+class QPushButton;
+
 namespace drillwick {
+
+class StaticText;
 
 // The two dialogs that ask the pupil to confirm quitting. They look alike:
 // a caution icon, the question, the advice to print first, "Don't Quit" and
@@ -22,6 +26,9 @@ protected:
     void Event_Close() override;
     // What "Don't Quit" does to the main window once the dialog has closed.
     virtual void DontQuit() {}
+
+    QPushButton* DonQuitButton = nullptr;
+    StaticText* StaticText1 = nullptr;  // the advice to print first
 };
 
 // Opened by the main window's "Quit" button before a report has been printed;

@@ -38,15 +38,6 @@ const QString kWelcome = QStringLiteral("To begin, enter your name or click a bu
 constexpr Rgb kWelcomeColour = 0x0000FF;
 constexpr Rgb kBlack = 0x000000;
 
-// Which type button is selected: 1 to 3, or 0.
-int SelectedType(const DesignWindow& w)
-{
-    for (int k = 1; k <= 3; ++k)
-        if (w.control<QRadioButton>(QStringLiteral("RadioButton%1").arg(k))->isChecked())
-            return k;
-    return 0;
-}
-
 // The character a key stands for, as the answer filter judges it; none for a
 // key that types nothing and edits nothing (a modifier held down).
 std::optional<QChar> KeyCharacter(const QKeyEvent& e)
@@ -89,34 +80,74 @@ void Window1::Layout()
         setMenuBar(menuBarSource_());
 }
 
+void Window1::FindControls()
+{
+    Answer1 = require<QLineEdit>(QStringLiteral("Answer1"));
+    NameField = require<QLineEdit>(QStringLiteral("NameField"));
+    ClassField = require<QLineEdit>(QStringLiteral("ClassField"));
+    DateField = require<QLineEdit>(QStringLiteral("DateField"));
+    RadioButton1 = require<QRadioButton>(QStringLiteral("RadioButton1"));
+    RadioButton2 = require<QRadioButton>(QStringLiteral("RadioButton2"));
+    RadioButton3 = require<QRadioButton>(QStringLiteral("RadioButton3"));
+    PopupMenu1 = require<QComboBox>(QStringLiteral("PopupMenu1"));
+    StartButton = require<QPushButton>(QStringLiteral("StartButton"));
+    OKButton = require<QPushButton>(QStringLiteral("OKButton"));
+    ContinueButton = require<QPushButton>(QStringLiteral("ContinueButton"));
+    HelpButton = require<QPushButton>(QStringLiteral("HelpButton"));
+    InfoButton = require<QPushButton>(QStringLiteral("InfoButton"));
+    PrintButton = require<QPushButton>(QStringLiteral("PrintButton"));
+    QuitButton = require<QPushButton>(QStringLiteral("QuitButton"));
+    Canvas1 = require<Canvas>(QStringLiteral("Canvas1"));
+    Canvas2 = require<Canvas>(QStringLiteral("Canvas2"));
+    Canvas3 = require<Canvas>(QStringLiteral("Canvas3"));
+    for (int slot = 1; slot <= 6; ++slot)
+        ImageWell1[static_cast<std::size_t>(slot)] = require<ImageWell>(QStringLiteral("ImageWell1"), slot);
+    Rectangle1 = require<RectShape>(QStringLiteral("Rectangle1"));
+    StaticText1 = require<StaticText>(QStringLiteral("StaticText1"));
+    StaticText3 = require<StaticText>(QStringLiteral("StaticText3"));
+    StaticText11 = require<StaticText>(QStringLiteral("StaticText11"));
+    StaticText13 = require<StaticText>(QStringLiteral("StaticText13"));
+    StaticText4 = require<StaticText>(QStringLiteral("StaticText4"));
+    StaticText5 = require<StaticText>(QStringLiteral("StaticText5"));
+    StaticText6 = require<StaticText>(QStringLiteral("StaticText6"));
+    StaticText7 = require<StaticText>(QStringLiteral("StaticText7"));
+    StaticText10 = require<StaticText>(QStringLiteral("StaticText10"));
+    StaticText12 = require<StaticText>(QStringLiteral("StaticText12"));
+    StaticText16 = require<StaticText>(QStringLiteral("StaticText16"));
+    EquationNumber = require<StaticText>(QStringLiteral("EquationNumber"));
+    RorWStaticText = require<StaticText>(QStringLiteral("RorWStaticText"));
+    ScoreText = require<StaticText>(QStringLiteral("ScoreText"));
+    TimerText = require<StaticText>(QStringLiteral("TimerText"));
+}
+
 void Window1::ConnectHandlers()
 {
-    auto* answer = control<QLineEdit>(QStringLiteral("Answer1"));
+    FindControls();
     on<QLineEdit>(QStringLiteral("Answer1"), &QLineEdit::textChanged, [this] { Answer1_TextChange(); });
-    answer->installEventFilter(this);
+    Answer1->installEventFilter(this);
     on<QRadioButton>(QStringLiteral("RadioButton1"), &QRadioButton::clicked, [this] { RadioButton1_Action(); });
     on<QRadioButton>(QStringLiteral("RadioButton2"), &QRadioButton::clicked, [this] { RadioButton2_Action(); });
     on<QRadioButton>(QStringLiteral("RadioButton3"), &QRadioButton::clicked, [this] { RadioButton3_Action(); });
     on<QPushButton>(QStringLiteral("ContinueButton"), &QPushButton::clicked, [this] { ContinueButton_Action(); });
     on<QPushButton>(QStringLiteral("InfoButton"), &QPushButton::clicked, [this] { InfoButton_Action(); });
     on<QLineEdit>(QStringLiteral("NameField"), &QLineEdit::textChanged, [this] { NameField_TextChange(); });
-    control<QPushButton>(QStringLiteral("StartButton"))->installEventFilter(this);
+    StartButton->installEventFilter(this);
     on<QPushButton>(QStringLiteral("StartButton"), &QPushButton::clicked, [this] { StartButton_Action(); });
     on<QPushButton>(QStringLiteral("HelpButton"), &QPushButton::clicked, [this] { HelpButton_Action(); });
     on<QTimer>(QStringLiteral("Timer1"), &QTimer::timeout, [this] { Timer1_Action(); });
-    control<QPushButton>(QStringLiteral("PrintButton"))->installEventFilter(this);
+    PrintButton->installEventFilter(this);
     on<QPushButton>(QStringLiteral("PrintButton"), &QPushButton::clicked, [this] { PrintButton_Action(); });
     on<QPushButton>(QStringLiteral("QuitButton"), &QPushButton::clicked, [this] { QuitButton_Action(); });
     on<QPushButton>(QStringLiteral("OKButton"), &QPushButton::clicked, [this] { OKButton_Action(); });
     on<QComboBox>(QStringLiteral("PopupMenu1"), &QComboBox::currentIndexChanged, [this] { PopupMenu1_Change(); });
 
-    const std::pair<const char*, void (Window1::*)(Surface&)> canvases[] = {
-        {"Canvas1", &Window1::Canvas1_Paint},
-        {"Canvas2", &Window1::Canvas2_Paint},
-        {"Canvas3", &Window1::Canvas3_Paint},
+    const std::pair<Canvas*, void (Window1::*)(Surface&)> canvases[] = {
+        {Canvas1, &Window1::Canvas1_Paint},
+        {Canvas2, &Window1::Canvas2_Paint},
+        {Canvas3, &Window1::Canvas3_Paint},
     };
-    for (const auto& [name, paint] : canvases) {
-        control<Canvas>(QString::fromLatin1(name))->onPaint = [this, paint](QPainter& p) {
+    for (const auto& canvas : canvases) {
+        canvas.first->onPaint = [this, paint = canvas.second](QPainter& p) {
             Guard([&] {
                 PainterSurface g(p);
                 (this->*paint)(g);
@@ -127,8 +158,7 @@ void Window1::ConnectHandlers()
 
 bool Window1::eventFilter(QObject* watched, QEvent* e)
 {
-    auto* answer = control<QLineEdit>(QStringLiteral("Answer1"));
-    if (watched == answer && e->type() == QEvent::KeyPress) {
+    if (watched == Answer1 && e->type() == QEvent::KeyPress) {
         const std::optional<QChar> key = KeyCharacter(*static_cast<QKeyEvent*>(e));
         bool refused = false;
         if (key)
@@ -139,9 +169,9 @@ bool Window1::eventFilter(QObject* watched, QEvent* e)
     // Hovering reaches these buttons also while they are disabled.
     if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
         const bool enter = e->type() == QEvent::Enter;
-        if (watched == control(QStringLiteral("StartButton")))
+        if (watched == StartButton)
             Guard([&] { enter ? StartButton_MouseEnter() : StartButton_MouseExit(); });
-        else if (watched == control(QStringLiteral("PrintButton")))
+        else if (watched == PrintButton)
             Guard([&] { enter ? PrintButton_MouseEnter() : PrintButton_MouseExit(); });
     }
     return DesignWindow::eventFilter(watched, e);
@@ -174,51 +204,52 @@ void Window1::Event_Open()
         m.Cros = QStringLiteral("X");
     }
 
-    auto* feedback = control<StaticText>(QStringLiteral("RorWStaticText"));
-    feedback->setTextColor(ToColor(kWelcomeColour));
-    feedback->setText(kWelcome);
+    SetFeedback(kWelcome, kWelcomeColour);
 }
 
 void Window1::DateField_Open()
 {
     Module1.da = QDateTime::currentDateTime();
-    control<QLineEdit>(QStringLiteral("DateField"))->setText(QLocale().toString(Module1.da.date(), QLocale::ShortFormat));
+    DateField->setText(QLocale().toString(Module1.da.date(), QLocale::ShortFormat));
 }
 
 void Window1::PopupMenu1_Open()
 {
-    control<QComboBox>(QStringLiteral("PopupMenu1"))->setCurrentIndex(static_cast<int>(LevelRow::Average));
+    PopupMenu1->setCurrentIndex(static_cast<int>(LevelRow::Average));
 }
 
-namespace {
-// The level of difficulty: the popup's selected row.
-LevelRow Level(const DesignWindow& w)
+QRadioButton* Window1::TypeButton(int type) const
 {
-    return LevelFromIndex(w.control<QComboBox>(QStringLiteral("PopupMenu1"))->currentIndex())
-        .value_or(LevelRow::Average);
+    return type == 1 ? RadioButton1 : type == 2 ? RadioButton2 : RadioButton3;
 }
 
-void SetLabel(const DesignWindow& w, const char* name, const QString& text)
+int Window1::SelectedType() const
 {
-    w.control<StaticText>(QString::fromLatin1(name))->setText(text);
+    for (int k = 1; k <= 3; ++k)
+        if (TypeButton(k)->isChecked())
+            return k;
+    return 0;
 }
 
-void SetFeedback(const DesignWindow& w, const QString& text, std::optional<Rgb> colour = std::nullopt)
+LevelRow Window1::Level() const
 {
-    auto* feedback = w.control<StaticText>(QStringLiteral("RorWStaticText"));
+    return LevelFromIndex(PopupMenu1->currentIndex()).value_or(LevelRow::Average);
+}
+
+void Window1::SetFeedback(const QString& text, std::optional<Rgb> colour)
+{
     if (colour)
-        feedback->setTextColor(ToColor(*colour));
-    feedback->setText(text);
+        RorWStaticText->setTextColor(ToColor(*colour));
+    RorWStaticText->setText(text);
 }
-} // namespace
 
 void Window1::PopupMenu1_Change()
 {
-    const LevelRow level = Level(*this);
-    SetLabel(*this, "StaticText7", InstructionLabel(level, SelectedType(*this)));
-    SetLabel(*this, "StaticText3", TypeLabel(level, 1));
-    SetLabel(*this, "StaticText11", TypeLabel(level, 2));
-    SetLabel(*this, "StaticText13", TypeLabel(level, 3));
+    const LevelRow level = Level();
+    StaticText7->setText(InstructionLabel(level, SelectedType()));
+    StaticText3->setText(TypeLabel(level, 1));
+    StaticText11->setText(TypeLabel(level, 2));
+    StaticText13->setText(TypeLabel(level, 3));
 }
 
 void Window1::RadioButton1_Action() { RadioButton_Action(1); }
@@ -227,21 +258,21 @@ void Window1::RadioButton3_Action() { RadioButton_Action(3); }
 
 void Window1::RadioButton_Action(int type)
 {
-    if (control<QRadioButton>(QStringLiteral("RadioButton%1").arg(type))->isChecked()) {
+    if (TypeButton(type)->isChecked()) {
         Module1.Level = type;
-        auto* name = control<QLineEdit>(QStringLiteral("NameField"));
+        auto* name = NameField;
         name->setEnabled(true);
         name->setFocus();
         if (!name->text().isEmpty())
-            control<QPushButton>(QStringLiteral("StartButton"))->setEnabled(true);
+            StartButton->setEnabled(true);
     }
-    SetLabel(*this, "StaticText7", InstructionLabel(Level(*this), type));
+    StaticText7->setText(InstructionLabel(Level(), type));
 }
 
 void Window1::NameField_TextChange()
 {
-    auto* start = control<QPushButton>(QStringLiteral("StartButton"));
-    auto* name = control<QLineEdit>(QStringLiteral("NameField"));
+    auto* start = StartButton;
+    auto* name = NameField;
     start->setEnabled(false);
     const QString text = name->text();
     if (!text.isEmpty()) {
@@ -257,17 +288,16 @@ void Window1::NameField_TextChange()
 
 void Window1::StartButton_MouseEnter()
 {
-    if (!control<QPushButton>(QStringLiteral("StartButton"))->isEnabled() &&
-        !control<QLineEdit>(QStringLiteral("NameField"))->text().isEmpty()) {
-        control<QWidget>(QStringLiteral("Rectangle1"))->show();
-        control<QWidget>(QStringLiteral("StaticText1"))->show();
+    if (!StartButton->isEnabled() && !NameField->text().isEmpty()) {
+        Rectangle1->show();
+        StaticText1->show();
     }
 }
 
 void Window1::StartButton_MouseExit()
 {
-    control<QWidget>(QStringLiteral("Rectangle1"))->hide();
-    control<QWidget>(QStringLiteral("StaticText1"))->hide();
+    Rectangle1->hide();
+    StaticText1->hide();
 }
 
 // ------------------------------------------------------------------ run control
@@ -277,69 +307,68 @@ void Window1::StartButton_Action()
     // Runs only for a press that can make a sum: the button enabled (it stays
     // hidden but enabled for "Continue" to press), a type chosen, the run not
     // over, and no sum waiting for its answer.
-    const LevelRow level = Level(*this);
-    if (!control<QPushButton>(QStringLiteral("StartButton"))->isEnabled() || !CanMakeSum() ||
-        !FindDispatch(level, Module1.Level))
+    const LevelRow level = Level();
+    if (!StartButton->isEnabled() || !CanMakeSum() || !FindDispatch(level, Module1.Level))
         return;
 
     // Lock the choice for the rest of the run.
-    auto* help = control<QPushButton>(QStringLiteral("HelpButton"));
+    auto* help = HelpButton;
     help->setText(QStringLiteral("Help Me"));
     help->show();
-    for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "DateField"})
-        control<QWidget>(QString::fromLatin1(name))->setEnabled(false);
-    control<QWidget>(QStringLiteral("StartButton"))->hide();
-    control<QWidget>(QStringLiteral("NameField"))->setEnabled(false);
-    control<QWidget>(QStringLiteral("ClassField"))->setEnabled(false);
-    control<QWidget>(QStringLiteral("StaticText16"))->hide();
-    SetLabel(*this, "StaticText4", QStringLiteral("Name:"));
-    SetLabel(*this, "StaticText6", QStringLiteral("LEVEL AND TYPE OF SUMS"));
-    control<QWidget>(QStringLiteral("PopupMenu1"))->setEnabled(false);
+    for (QWidget* c : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, RadioButton3, DateField})
+        c->setEnabled(false);
+    StartButton->hide();
+    NameField->setEnabled(false);
+    ClassField->setEnabled(false);
+    StaticText16->hide();
+    StaticText4->setText(QStringLiteral("Name:"));
+    StaticText6->setText(QStringLiteral("LEVEL AND TYPE OF SUMS"));
+    PopupMenu1->setEnabled(false);
 
     // Clear what the previous sum left.
-    control<QWidget>(QStringLiteral("Canvas1"))->update();
-    control<QWidget>(QStringLiteral("StaticText12"))->hide();
-    control<QWidget>(QStringLiteral("Canvas2"))->update();
+    Canvas1->update();
+    StaticText12->hide();
+    Canvas2->update();
 
     if (!MakeSum(level))
         return;
 
-    SetLabel(*this, "EquationNumber", QString::number(Module1.N));
-    control<QWidget>(QStringLiteral("Canvas1"))->update();
-    auto* answer = control<QLineEdit>(QStringLiteral("Answer1"));
+    EquationNumber->setText(QString::number(Module1.N));
+    Canvas1->update();
+    auto* answer = Answer1;
     answer->show();
     answer->setEnabled(true);
-    control<QWidget>(QStringLiteral("OKButton"))->show();
-    SetFeedback(*this, TypeAnswerMessage, TypeAnswerColour);
-    for (const char* name : {"StaticText5", "StaticText7", "StaticText10"})
-        control<QWidget>(QString::fromLatin1(name))->show();
-    control<QWidget>(QStringLiteral("Canvas3"))->hide();
+    OKButton->show();
+    SetFeedback(TypeAnswerMessage, TypeAnswerColour);
+    for (StaticText* c : {StaticText5, StaticText7, StaticText10})
+        c->show();
+    Canvas3->hide();
     answer->setFocus();
-    SetLabel(*this, "TimerText", ClockText(0));
+    TimerText->setText(ClockText(0));
 }
 
 void Window1::ContinueButton_Action()
 {
-    auto* cont = control<QPushButton>(QStringLiteral("ContinueButton"));
+    auto* cont = ContinueButton;
     if (!Shown(cont) || !cont->isEnabled())
         return;
     if (SumLimitReached()) {
         QApplication::beep();
-        SetFeedback(*this, MaxSumsMessage);
+        SetFeedback(MaxSumsMessage);
         cont->hide();
         return;
     }
-    control<QWidget>(QStringLiteral("PrintButton"))->hide();
+    PrintButton->hide();
     cont->hide();
-    control<QWidget>(QStringLiteral("QuitButton"))->hide();
-    auto* start = control<QPushButton>(QStringLiteral("StartButton"));
+    QuitButton->hide();
+    auto* start = StartButton;
     start->setEnabled(true);
-    auto* answer = control<QLineEdit>(QStringLiteral("Answer1"));
+    auto* answer = Answer1;
     answer->setReadOnly(false);
     answer->clear();
-    SetFeedback(*this, QString());
+    SetFeedback(QString());
     start->click();
-    control<QWidget>(QStringLiteral("OKButton"))->show();
+    OKButton->show();
     Module1.HelpUse = 0;
 }
 
@@ -354,23 +383,23 @@ void Window1::HelpButton_Action()
 
 void Window1::Timer1_Action()
 {
-    if (const auto text = ClockTick(Shown(control<QWidget>(QStringLiteral("OKButton")))))
-        SetLabel(*this, "TimerText", *text);
+    if (const auto text = ClockTick(Shown(OKButton)))
+        TimerText->setText(*text);
 }
 
 // ------------------------------------------------------------------ the answer field
 
 bool Window1::Answer1_KeyDown(QChar key)
 {
-    const auto* answer = control<QLineEdit>(QStringLiteral("Answer1"));
+    const auto* answer = Answer1;
     const int caret = answer->hasSelectedText() ? answer->selectionStart() : answer->cursorPosition();
-    return AnswerKeyRefused(answer->text(), caret, key, Level(*this) == LevelRow::Decimals, DecPtChar());
+    return AnswerKeyRefused(answer->text(), caret, key, Level() == LevelRow::Decimals, DecPtChar());
 }
 
 void Window1::Answer1_TextChange()
 {
-    auto* answer = control<QLineEdit>(QStringLiteral("Answer1"));
-    if (const auto text = AnswerLeadingZero(answer->text(), Level(*this) == LevelRow::Decimals)) {
+    auto* answer = Answer1;
+    if (const auto text = AnswerLeadingZero(answer->text(), Level() == LevelRow::Decimals)) {
         answer->setText(*text);
         answer->setCursorPosition(static_cast<int>(answer->text().size()));
     }
@@ -380,16 +409,16 @@ void Window1::Answer1_TextChange()
 
 void Window1::OKButton_Action()
 {
-    auto* ok = control<QPushButton>(QStringLiteral("OKButton"));
+    auto* ok = OKButton;
     if (!Shown(ok) || !ok->isEnabled())
         return;
-    auto* answer = control<QLineEdit>(QStringLiteral("Answer1"));
-    const AnswerOutcome out = CheckAnswer(answer->text(), Level(*this));
+    auto* answer = Answer1;
+    const AnswerOutcome out = CheckAnswer(answer->text(), Level());
     switch (out.verdict) {
     case AnswerVerdict::NoSumOpen:
         return;
     case AnswerVerdict::Refused:
-        SetFeedback(*this, out.message, out.messageColour);
+        SetFeedback(out.message, out.messageColour);
         answer->setFocus();
         if (out.caretToEnd) {
             answer->deselect();
@@ -403,24 +432,24 @@ void Window1::OKButton_Action()
 
     ok->hide();
     answer->setEnabled(false);
-    control<QWidget>(QStringLiteral("PrintButton"))->show();
-    control<QWidget>(QStringLiteral("ContinueButton"))->setVisible(out.showContinue);
-    control<QWidget>(QStringLiteral("QuitButton"))->show();
+    PrintButton->show();
+    ContinueButton->setVisible(out.showContinue);
+    QuitButton->show();
 
     if (out.changedSlot != 0)
-        control<ImageWell>(QStringLiteral("ImageWell1"), out.changedSlot)->setPicture(Pictures::ByName(out.slotPicture));
+        ImageWell1[static_cast<std::size_t>(out.changedSlot)]->setPicture(Pictures::ByName(out.slotPicture));
 
-    auto* score = control<StaticText>(QStringLiteral("ScoreText"));
+    auto* score = ScoreText;
     score->setTextColor(ToColor(out.scoreColour));
     score->setText(out.scoreText);
 
     if (out.verdict == AnswerVerdict::Wrong) {
-        control<QWidget>(QStringLiteral("StaticText12"))->show();
-        control<QWidget>(QStringLiteral("Canvas2"))->update();
+        StaticText12->show();
+        Canvas2->update();
     }
-    SetFeedback(*this, out.message, out.messageColour);
+    SetFeedback(out.message, out.messageColour);
     answer->hide();
-    auto* pupil = control<QWidget>(QStringLiteral("Canvas3"));
+    auto* pupil = Canvas3;
     pupil->show();
     pupil->update();
 }
@@ -436,7 +465,7 @@ void Window1::Canvas1_Paint(Surface& g)
 
 void Window1::Canvas2_Paint(Surface& g)
 {
-    if (!Shown(control<QWidget>(QStringLiteral("StaticText12"))))
+    if (!Shown(StaticText12))
         return;
     g.SetTextFont(QStringLiteral("Helvetica"));
     g.SetTextSize(16);
@@ -458,7 +487,7 @@ void Window1::Canvas3_Paint(Surface& g)
     g.SetTextFont(QStringLiteral("Helvetica"));
     g.SetTextSize(16);
     g.SetForeColor(kBlack);
-    if (Level(*this) == LevelRow::Decimals) {
+    if (Level() == LevelRow::Decimals) {
         g.DrawString(Module1.Y1, 0, 19);
     } else if (!Module1.Y2.contains(u'/')) {
         g.DrawString(Module1.Y2, 0, 19);
@@ -473,18 +502,18 @@ void Window1::PrintButton_Action()
 {
     // Pressed by the pupil, or by "Print..." which enables the button for the
     // press; either way only with a sheet to print.
-    auto* print = control<QPushButton>(QStringLiteral("PrintButton"));
+    auto* print = PrintButton;
     if (!print->isEnabled() || !CanPrint())
         return;
-    auto* cont = control<QWidget>(QStringLiteral("ContinueButton"));
-    auto* quit = control<QWidget>(QStringLiteral("QuitButton"));
+    auto* cont = ContinueButton;
+    auto* quit = QuitButton;
     auto& m = Module1;
     m.count = 0;
     cont->hide();
     quit->hide();
     print->setEnabled(false);
-    control<QWidget>(QStringLiteral("StaticText12"))->hide();
-    control<QWidget>(QStringLiteral("Canvas2"))->update();
+    StaticText12->hide();
+    Canvas2->update();
     update();
 
     QPrinter printer;
@@ -495,83 +524,79 @@ void Window1::PrintButton_Action()
     ComputeAverageTime();
 
     // Laid out for the paper and orientation chosen in the dialog.
-    if (confirmed && PrintResultSheet(printer, {control<QLineEdit>(QStringLiteral("NameField"))->text(),
-                                                control<QLineEdit>(QStringLiteral("DateField"))->text(),
-                                                control<QLineEdit>(QStringLiteral("ClassField"))->text()})) {
+    if (confirmed && PrintResultSheet(printer, {NameField->text(), DateField->text(), ClassField->text()})) {
         m.flag2 = 1;
     } else {
         print->setEnabled(true);
         cont->setVisible(CanMakeSum());
     }
     quit->show();
-    SetFeedback(*this, ScoreMessage());
+    SetFeedback(ScoreMessage());
 }
 
 void Window1::PrintButton_MouseEnter()
 {
-    if (!control<QPushButton>(QStringLiteral("PrintButton"))->isEnabled())
-        SetFeedback(*this, PrintFromMenuMessage);
+    if (!PrintButton->isEnabled())
+        SetFeedback(PrintFromMenuMessage);
 }
 
 void Window1::PrintButton_MouseExit()
 {
-    if (!control<QPushButton>(QStringLiteral("PrintButton"))->isEnabled())
-        SetFeedback(*this, ScoreMessage());
+    if (!PrintButton->isEnabled())
+        SetFeedback(ScoreMessage());
 }
 
 // ------------------------------------------------------------------ asked by the menu and the other windows
 
 void Window1::PressContinue()
 {
-    control<QPushButton>(QStringLiteral("ContinueButton"))->click();
+    ContinueButton->click();
 }
 
 void Window1::PressHelp()
 {
-    control<QPushButton>(QStringLiteral("HelpButton"))->click();
+    HelpButton->click();
 }
 
 void Window1::PressInfo()
 {
-    control<QPushButton>(QStringLiteral("InfoButton"))->click();
+    InfoButton->click();
 }
 
 void Window1::PrintFromMenu()
 {
-    auto* print = control<QPushButton>(QStringLiteral("PrintButton"));
-    print->setEnabled(true);
-    print->click();
-    print->setEnabled(false);
+    PrintButton->setEnabled(true);
+    PrintButton->click();
+    PrintButton->setEnabled(false);
 }
 
 bool Window1::OKShown() const
 {
-    return Shown(control<QWidget>(QStringLiteral("OKButton")));
+    return Shown(OKButton);
 }
 
 bool Window1::ContinueShown() const
 {
-    return Shown(control<QWidget>(QStringLiteral("ContinueButton")));
+    return Shown(ContinueButton);
 }
 
 bool Window1::HelpMeEnabled() const
 {
-    const auto* help = control<QPushButton>(QStringLiteral("HelpButton"));
-    return help->text() == u"Help Me" && help->isEnabled();
+    return HelpButton->text() == u"Help Me" && HelpButton->isEnabled();
 }
 
 void Window1::SetHelpAndInfoEnabled(bool on)
 {
-    control<QPushButton>(QStringLiteral("HelpButton"))->setEnabled(on);
-    control<QPushButton>(QStringLiteral("InfoButton"))->setEnabled(on);
+    HelpButton->setEnabled(on);
+    InfoButton->setEnabled(on);
 }
 
 void Window1::ResumeAfterQuitCancelled()
 {
-    control<QPushButton>(QStringLiteral("PrintButton"))->setVisible(true);
-    control<QPushButton>(QStringLiteral("QuitButton"))->setVisible(true);
+    PrintButton->setVisible(true);
+    QuitButton->setVisible(true);
     // Not after the last sum of a run, nor once the run is over.
-    control<QPushButton>(QStringLiteral("ContinueButton"))->setVisible(CanMakeSum());
+    ContinueButton->setVisible(CanMakeSum());
 }
 
 // ------------------------------------------------------------------ Info, Quit and closing
@@ -583,8 +608,8 @@ void Window1::InfoButton_Action()
 
 void Window1::QuitButton_Action()
 {
-    for (const char* name : {"PrintButton", "ContinueButton", "QuitButton"})
-        control<QWidget>(QString::fromLatin1(name))->hide();
+    for (QPushButton* c : {PrintButton, ContinueButton, QuitButton})
+        c->hide();
     QApplication::beep();
     if (Module1.flag2 == 1)
         Implicit<QuitDialogBox2>::Get().Show();

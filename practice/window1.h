@@ -1,14 +1,26 @@
 #pragma once
 #include <QChar>
+
+#include <array>
+#include <optional>
 #include <span>
 
 #include "framework/design_window.h"
 
+class QComboBox;
+class QLineEdit;
 class QMenuBar;
+class QPushButton;
+class QRadioButton;
 
 namespace drillwick {
 
+class Canvas;
+class ImageWell;
+class RectShape;
+class StaticText;
 class Surface;
+enum class LevelRow : int;
 
 // The main practice window. All practice state lives in Module1; the window
 // reads its controls, calls the engine and writes its controls.
@@ -80,7 +92,53 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void FindControls();
     void RadioButton_Action(int type);
+    // Type button 1 to 3.
+    QRadioButton* TypeButton(int type) const;
+    // Which type button is selected: 1 to 3, or 0.
+    int SelectedType() const;
+    // The level of difficulty: the popup's selected row.
+    LevelRow Level() const;
+    void SetFeedback(const QString& text, std::optional<Rgb> colour = std::nullopt);
+
+    // The controls the handlers use, under their design names; looked up once,
+    // when the design is built (FindControls).
+    QLineEdit* Answer1 = nullptr;
+    QLineEdit* NameField = nullptr;
+    QLineEdit* ClassField = nullptr;
+    QLineEdit* DateField = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QComboBox* PopupMenu1 = nullptr;
+    QPushButton* StartButton = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* ContinueButton = nullptr;
+    QPushButton* HelpButton = nullptr;
+    QPushButton* InfoButton = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* QuitButton = nullptr;
+    Canvas* Canvas1 = nullptr;  // the sum
+    Canvas* Canvas2 = nullptr;  // the correct answer, after a wrong one
+    Canvas* Canvas3 = nullptr;  // the pupil's answer, where the field was
+    std::array<ImageWell*, 7> ImageWell1{};  // the award row: slots 1 to 6
+    RectShape* Rectangle1 = nullptr;
+    StaticText* StaticText1 = nullptr;  // Rectangle1's "Click a Button Below"
+    StaticText* StaticText3 = nullptr;  // the type labels
+    StaticText* StaticText11 = nullptr;
+    StaticText* StaticText13 = nullptr;
+    StaticText* StaticText4 = nullptr;
+    StaticText* StaticText5 = nullptr;
+    StaticText* StaticText6 = nullptr;
+    StaticText* StaticText7 = nullptr;  // the instruction
+    StaticText* StaticText10 = nullptr;
+    StaticText* StaticText12 = nullptr;  // "The correct answer is"
+    StaticText* StaticText16 = nullptr;
+    StaticText* EquationNumber = nullptr;
+    StaticText* RorWStaticText = nullptr;  // the feedback line
+    StaticText* ScoreText = nullptr;
+    StaticText* TimerText = nullptr;
 
     static inline MenuBarSource menuBarSource_ = nullptr;
 };

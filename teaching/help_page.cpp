@@ -78,7 +78,8 @@ void HelpPage::ConnectHandlers()
     for (QObject* c : controls())
         if (auto* t = qobject_cast<StaticText*>(c))
             t->setAttribute(Qt::WA_TransparentForMouseEvents);
-    control<QPushButton>(QStringLiteral("CButton"))->raise();
+    CButton = require<QPushButton>(QStringLiteral("CButton"));
+    CButton->raise();
     on<QPushButton>(QStringLiteral("CButton"), &QPushButton::clicked, [this] { CButton_Action(); });
 }
 
@@ -86,7 +87,7 @@ void HelpPage::Event_Open()
 {
     // Once a sum has been given, Return closes the page as well as Escape.
     if (def_.number <= 30 && context_.sumGiven)
-        control<QPushButton>(QStringLiteral("CButton"))->setDefault(true);
+        CButton->setDefault(true);
     // Number labels show the system's decimal separator.
     for (QObject* c : controls())
         if (designOf(c)->hasOpen)

@@ -12,6 +12,8 @@
 #include "framework/design.h"
 #include "framework/design_window.h"
 
+class QPushButton;
+
 namespace drillwick {
 
 struct PageDef {
@@ -48,6 +50,7 @@ protected:
 private:
     const PageDef& def_;
     const PageContext context_;
+    QPushButton* CButton = nullptr;
 };
 
 // The implicit instance of page `number`: the open page, or a newly built one

@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "framework/controls.h"
 #include "practice/window1.h"
@@ -45,6 +48,22 @@ public:
         on<QPushButton>("Cancel", &QPushButton::clicked, [] { ++cancelled; });
     }
     bool Event_CancelClose(bool) override { return keepOpen; }
+};
+
+// A window whose handlers look up one control as the test says.
+class LookupWindow : public DesignWindow {
+public:
+    std::function<void(LookupWindow&)> lookUp;
+    void BuildDesign() override
+    {
+        static constexpr ControlDesign rows[] = {
+            {.kind = Kind::TextField, .name = "Field", .left = 10, .top = 10, .width = 100, .height = 22},
+            {.kind = Kind::ImageWell, .name = "Slot", .left = 10, .top = 40, .width = 32, .height = 32, .index = 1},
+        };
+        setObjectName(QStringLiteral("LookupWindow"));
+        Build({.title = "Test", .width = 200, .height = 100, .frame = Frame::Dialog}, rows);
+    }
+    void ConnectHandlers() override { lookUp(*this); }
 };
 
 // The same window, but one that never refuses to close.
@@ -141,6 +160,43 @@ TEST(DesignWindow, StaticTextUnderlinesItsLeadingAndTrailingSpaces)
     const QFontMetricsF fm(t.textFont());
     EXPECT_GE(bar, std::floor(fm.horizontalAdvance(QStringLiteral(" 7 "))) - 1);
     EXPECT_GT(bar, fm.horizontalAdvance(QStringLiteral("7")) + 2);
+}
+
+// A handler's control that is misnamed, or of another kind than the handler
+// wants, stops the window as it is built, with a message that names the
+// window, the control and the type wanted; a right one is found.
+TEST(DesignWindow, AMisnamedOrMistypedControlFailsWhenTheWindowIsBuilt)
+{
+    struct Case {
+        std::function<void(LookupWindow&)> lookUp;
+        const char* message;  // empty: the lookup succeeds
+    };
+    const Case cases[] = {
+        {[](LookupWindow& w) { w.require<QLineEdit>("Feild"); },
+         "LookupWindow: no control \"Feild\", wanted of type QLineEdit"},
+        {[](LookupWindow& w) { w.require<QPushButton>("Field"); },
+         "LookupWindow: control \"Field\" is of type QLineEdit, wanted QPushButton"},
+        {[](LookupWindow& w) { w.require<StaticText>("Slot", 1); },
+         "LookupWindow: control \"Slot(1)\" is of type ImageWell, wanted StaticText"},
+        {[](LookupWindow& w) { w.require<ImageWell>("Slot", 2); },
+         "LookupWindow: no control \"Slot(2)\", wanted of type ImageWell"},
+        {[](LookupWindow& w) { w.on<QPushButton>("Field", &QPushButton::clicked, [] {}); },
+         "LookupWindow: control \"Field\" is of type QLineEdit, wanted QPushButton"},
+        {[](LookupWindow& w) { EXPECT_EQ(w.require<QLineEdit>("Field"), w.control("Field")); }, ""},
+        {[](LookupWindow& w) { EXPECT_EQ(w.require<QWidget>("Slot", 1), w.control("Slot", 1)); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        LookupWindow w;
+        w.lookUp = c.lookUp;
+        std::string thrown;
+        try {
+            w.BuildDesign();
+        } catch (const std::logic_error& e) {
+            thrown = e.what();
+        }
+        EXPECT_EQ(thrown, c.message);
+    }
 }
 
 TEST(DesignWindow, ReturnAndEscapePressTheDefaultAndCancelButtons)

@@ -38,10 +38,10 @@ struct Binding {
 };
 // In the order the handlers are bound.
 constexpr Binding kBindings[] = {
-    {"FileQuit", &App::_FileQuit_Action},       {"FilePrint", &App::_FilePrint_Action},
-    {"AboutDrillwick", &App::_AboutDrillwick_Action}, {"FilePageSetup", &App::_FilePageSetup_Action},
-    {"Cont", &App::_Continue_Action},           {"Help", &App::_Help_Action},
-    {"Info", &App::_Info_Action},               {"ProgHelp", &App::_ProgHelp_Action},
+    {"FileQuit", &App::FileQuit_Action},             {"FilePrint", &App::FilePrint_Action},
+    {"AboutDrillwick", &App::AboutDrillwick_Action}, {"FilePageSetup", &App::FilePageSetup_Action},
+    {"Cont", &App::Continue_Action},                 {"Help", &App::Help_Action},
+    {"Info", &App::Info_Action},                     {"ProgHelp", &App::ProgHelp_Action},
 };
 } // namespace
 
@@ -91,24 +91,24 @@ bool App::eventFilter(QObject* watched, QEvent* e)
     return QObject::eventFilter(watched, e);
 }
 
-bool App::_FileQuit_Action()
+bool App::FileQuit_Action()
 {
     return false;  // the quit goes ahead; the main window asks first
 }
 
-bool App::_FilePrint_Action()
+bool App::FilePrint_Action()
 {
     OnMainWindow(&Window1::PrintFromMenu);
     return false;
 }
 
-bool App::_AboutDrillwick_Action()
+bool App::AboutDrillwick_Action()
 {
     Implicit<AboutBox>::Get().Show();
     return false;
 }
 
-bool App::_FilePageSetup_Action()
+bool App::FilePageSetup_Action()
 {
     // Always opens on the default settings; the text is applied when printing.
     QPrinter setup;
@@ -118,38 +118,38 @@ bool App::_FilePageSetup_Action()
     return false;
 }
 
-bool App::_Continue_Action()
+bool App::Continue_Action()
 {
     OnMainWindow(&Window1::PressContinue);
     return false;
 }
 
-bool App::_Help_Action()
+bool App::Help_Action()
 {
     OnMainWindow(&Window1::PressHelp);
     return false;
 }
 
-bool App::_Info_Action()
+bool App::Info_Action()
 {
     OnMainWindow(&Window1::PressInfo);
     return false;
 }
 
-bool App::_ProgHelp_Action()
+bool App::ProgHelp_Action()
 {
     Implicit<MainHelp>::Get().Show();
     return false;
 }
 
-void _NewAppInstance()
+void NewAppInstance()
 {
     if (!Instance())
         Instance() = new App;
     MenuInstance();
 }
 
-void _ApplicationAddMenuHandlers()
+void ApplicationAddMenuHandlers()
 {
     App* app = Instance();
     Menu& menu = MenuInstance();
@@ -175,21 +175,21 @@ void _ApplicationAddMenuHandlers()
     }
 }
 
-void _MakeDefaultView()
+void MakeDefaultView()
 {
     // The main window carries the one menu bar.
     Window1::SetMenuBarSource(&MainMenuBar);
     Implicit<Window1>::Get();
 }
 
-void _Startup()
+void Startup()
 {
-    _NewAppInstance();
-    _ApplicationAddMenuHandlers();
-    _MakeDefaultView();
+    NewAppInstance();
+    ApplicationAddMenuHandlers();
+    MakeDefaultView();
 }
 
-int _Main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Drillwick"));
@@ -197,7 +197,7 @@ int _Main(int argc, char** argv)
     // been reported; there is no window to run.
     bool started = false;
     DesignWindow::Guard([&] {
-        _Startup();
+        Startup();
         started = true;
     });
     const int status = started ? QApplication::exec() : 1;

@@ -15,14 +15,14 @@ public:
     void Event_EnableMenuItems();
 
     // The menu commands; each answers false ("not handled").
-    bool _FileQuit_Action();
-    bool _FilePrint_Action();
-    bool _AboutDrillwick_Action();
-    bool _FilePageSetup_Action();
-    bool _Continue_Action();
-    bool _Help_Action();
-    bool _Info_Action();
-    bool _ProgHelp_Action();
+    bool FileQuit_Action();
+    bool FilePrint_Action();
+    bool AboutDrillwick_Action();
+    bool FilePageSetup_Action();
+    bool Continue_Action();
+    bool Help_Action();
+    bool Info_Action();
+    bool ProgHelp_Action();
 
     // Sets every item to its resting state (enabled only when it enables
     // itself), then runs Event_EnableMenuItems.
@@ -32,7 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    friend void _ApplicationAddMenuHandlers();
+    friend void ApplicationAddMenuHandlers();
 };
 
 // The one application object, once start-up has made it.
@@ -40,13 +40,13 @@ App* TheApp();
 
 // The program's whole life: start-up, the event loop, shut-down. Returns the
 // process exit status.
-int _Main(int argc, char** argv);
+int Main(int argc, char** argv);
 
 // Start-up once the framework is ready: makes App with its menus and handlers
 // and opens the main window.
-void _Startup();
-void _NewAppInstance();
-void _ApplicationAddMenuHandlers();
-void _MakeDefaultView();
+void Startup();
+void NewAppInstance();
+void ApplicationAddMenuHandlers();
+void MakeDefaultView();
 
 } // namespace drillwick

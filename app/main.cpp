@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return drillwick::_Main(argc, argv);
+    return drillwick::Main(argc, argv);
 }

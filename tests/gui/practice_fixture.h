@@ -65,9 +65,9 @@ protected:
         Pictures::SetFolderForTest(QStringLiteral(DRILLWICK_TEST_PICTURES));
         dialogs.pdfFile = QDir::temp().filePath(QStringLiteral("drillwick-test-%1.pdf").arg(QCoreApplication::applicationPid()));
         SetPrintDialogsForTest(&dialogs);
-        _NewAppInstance();
-        _ApplicationAddMenuHandlers();
-        _MakeDefaultView();
+        NewAppInstance();
+        ApplicationAddMenuHandlers();
+        MakeDefaultView();
         w = Implicit<Window1>::IfOpen();
         ASSERT_TRUE(w);
         QApplication::setActiveWindow(w);

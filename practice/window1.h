@@ -35,7 +35,7 @@ public:
     using MenuBarSource = QMenuBar* (*)();
     static void SetMenuBarSource(MenuBarSource source);
 
-    // Sets the shared menu bar.
+    // Sets the menu bar, when the application has given one.
     void Layout();
 
     // What the menu commands and the other windows ask of the main window.
@@ -128,13 +128,13 @@ private:
     StaticText* StaticText3 = nullptr;  // the type labels
     StaticText* StaticText11 = nullptr;
     StaticText* StaticText13 = nullptr;
-    StaticText* StaticText4 = nullptr;
-    StaticText* StaticText5 = nullptr;
-    StaticText* StaticText6 = nullptr;
-    StaticText* StaticText7 = nullptr;  // the instruction
-    StaticText* StaticText10 = nullptr;
+    StaticText* StaticText4 = nullptr;   // "Please type in your name:"
+    StaticText* StaticText5 = nullptr;   // "Your answer:"
+    StaticText* StaticText6 = nullptr;   // "Select Level and Type of Sums:"
+    StaticText* StaticText7 = nullptr;   // the instruction
+    StaticText* StaticText10 = nullptr;  // "Question Number:"
     StaticText* StaticText12 = nullptr;  // "The correct answer is"
-    StaticText* StaticText16 = nullptr;
+    StaticText* StaticText16 = nullptr;  // "(Optional)" under the class
     StaticText* EquationNumber = nullptr;
     StaticText* RorWStaticText = nullptr;  // the feedback line
     StaticText* ScoreText = nullptr;

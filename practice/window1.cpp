@@ -111,7 +111,7 @@ void Window1::ConnectHandlers()
         {"Canvas3", &Window1::Canvas3_Paint},
     };
     for (const auto& [name, paint] : canvases) {
-        control<Canvas>(QString::fromLatin1(name))->onPaint = [this, paint](QPainter& p) {
+        control<Canvas>(QString::fromLatin1(name))->onPaint = [this, paint = paint](QPainter& p) {
             Guard([&] {
                 PainterSurface g(p);
                 (this->*paint)(g);

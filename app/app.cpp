@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/about_box.h"
+#include "app/identity.h"
 #include "app/main_help.h"
 #include "app/menu.h"
 #include "app/module1.h"
@@ -203,8 +204,10 @@ void _Startup()
 
 int _Main(int argc, char** argv)
 {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Drillwick"));
+    SetDesktopIdentity();
     DesignWindow::Guard(_Startup);
     const int status = QApplication::exec();
     Pictures::Release();

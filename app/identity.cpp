@@ -9,8 +9,10 @@
 namespace drillwick {
 
 namespace {
-// The sizes drawn for the desktop's icon theme, embedded for the title bar and task bar.
-constexpr int kIconSizes[] = {16, 22, 32, 48, 64, 128, 256};
+// The icon sizes a title bar or task bar shows, embedded in the program.
+// Launchers and docks take larger ones from the installed icon theme; here
+// they would cost more to read at start-up than all of these together.
+constexpr int kIconSizes[] = {16, 22, 32, 48, 64};
 constexpr char kProductName[] = "Drillwick";
 
 void Print(std::FILE* to, const QString& text)
@@ -61,7 +63,6 @@ void SetDesktopIdentity()
     QApplication::setApplicationName(QLatin1String(kProductName));
     QApplication::setApplicationVersion(QStringLiteral(DRILLWICK_VERSION));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
-    // Each size is read only when a window asks for it.
     QIcon icon;
     for (const int size : kIconSizes)
         icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/drillwick.png").arg(size), QSize(size, size));

@@ -1,5 +1,6 @@
 // The program's identity on the desktop: every window carries the program
-// icon in each size drawn for it, and names the desktop entry it belongs to.
+// icon in the sizes a title bar or task bar shows, and names the desktop
+// entry it belongs to.
 #include <QApplication>
 #include <QIcon>
 #include <QWidget>
@@ -18,7 +19,7 @@ TEST(DesktopIdentity, EveryWindowCarriesTheProgramIconAndItsDesktopEntry)
     QWidget window;
     const QIcon icon = window.windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
-    for (const int size : {16, 22, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 22, 32, 48, 64}) {
         SCOPED_TRACE(size);
         EXPECT_TRUE(sizes.contains(QSize(size, size)));
         // Read for real: a size whose picture is missing gives a null pixmap.

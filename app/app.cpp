@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "app/about_box.h"
+#include "app/identity.h"
 #include "app/main_help.h"
 #include "app/menu.h"
 #include "framework/design_window.h"
@@ -191,8 +192,10 @@ void Startup()
 
 int Main(int argc, char** argv)
 {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Drillwick"));
+    SetDesktopIdentity();
     // A start-up that fails (a window whose design and handlers disagree) has
     // been reported; there is no window to run.
     bool started = false;

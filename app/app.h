@@ -38,8 +38,8 @@ private:
 // The one application object, once start-up has made it.
 App* TheApp();
 
-// The program's whole life: start-up, the event loop, shut-down. Returns the
-// process exit status.
+// The program's whole life: the command line, start-up, the event loop,
+// shut-down. Returns the process exit status.
 int Main(int argc, char** argv);
 
 // Start-up once the framework is ready: makes App with its menus and handlers

@@ -1,5 +1,6 @@
 // Starts a Qt application, shows one window and quits once it has been shown:
 //   startup_probe main   the program's main window, as the program starts it
+//                        (with its icon and desktop entry)
 //   startup_probe bare   a bare Qt Widgets window of the same size with one
 //                        line of text (any window with text pays for the
 //                        font database once)
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/identity.h"
 #include "app/menu.h"
 #include "practice/pictures.h"
 #include "practice/window1.h"
@@ -29,6 +31,7 @@ int main(int argc, char** argv)
         window->show();
     } else {
         drillwick::Window1::SetMenuBarSource(&drillwick::MainMenuBar);
+        drillwick::SetDesktopIdentity();
         window.reset(&drillwick::Implicit<drillwick::Window1>::Get());
     }
     // exit, not quit: quitting asks the main window, which would ask the pupil.

@@ -243,6 +243,25 @@ TEST_F(PracticeRun, DecimalsAnswerTakesOneSeparatorAndNoSlash)
     EXPECT_EQ(Module1.YA[1], Module1.Y1);
 }
 
+TEST_F(PracticeRun, DecimalAnswerThatIsNoNumberStaysWithAMessage)
+{
+    start(LevelRow::Decimals, 1);
+    auto* a = field("Answer1");
+    const QString message = QStringLiteral("Error in answer - Please key in a number, such as 2") + Module1.DecPt +
+                            QStringLiteral("5.");
+    for (const char* typed : {"-", "5-3", "--1", "1-"}) {
+        a->clear();
+        answer(QString::fromLatin1(typed));
+        EXPECT_EQ(text("RorWStaticText"), message) << typed;
+        EXPECT_EQ(c<StaticText>("RorWStaticText")->textColor(), QColor(255, 0, 0));
+        EXPECT_EQ(a->text(), QString::fromLatin1(typed));
+        EXPECT_EQ(a->cursorPosition(), a->text().size());
+        EXPECT_TRUE(shown("OKButton"));
+        EXPECT_TRUE(Module1.RorW[1].isEmpty());
+        EXPECT_EQ(Module1.Wrong, 0);
+    }
+}
+
 TEST_F(PracticeRun, ClockCountsWholeSecondsWhileTheSumIsOpen)
 {
     start();

@@ -3,7 +3,8 @@
 // its validator, whether it came from a key, a paste (shortcut, context menu,
 // middle click), a drop or an input method. This validator finds what the
 // change inserted and where, and lets the field take only what the given
-// typing rule makes of it.
+// typing rule makes of it. The field's maximum length applies first: Qt
+// cuts off what would overflow before the validator sees the change.
 
 #include <QLineEdit>
 #include <QString>

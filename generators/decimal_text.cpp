@@ -1,5 +1,6 @@
 #include "generators/decimal_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -50,6 +51,32 @@ QString NumberText(double value, QChar decPt)
         text += QString::fromLatin1(digits.data() + intDigits, qsizetype(digits.size()) - intDigits);
     }
     return text;
+}
+
+std::optional<QString> DecimalNormalForm(const QString& text, QChar decPt)
+{
+    const bool negative = text.startsWith(u'-');
+    const QStringView number = QStringView(text).mid(negative ? 1 : 0);
+    const qsizetype point = number.indexOf(decPt);
+    QStringView whole = point < 0 ? number : number.left(point);
+    QStringView fraction = point < 0 ? QStringView() : number.mid(point + 1);
+    const auto digitsOnly = [](QStringView s) {
+        return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (whole.size() + fraction.size() == 0 || !digitsOnly(whole) || !digitsOnly(fraction))
+        return std::nullopt;
+
+    while (!whole.isEmpty() && whole.front() == u'0')
+        whole = whole.mid(1);
+    while (!fraction.isEmpty() && fraction.back() == u'0')
+        fraction.chop(1);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return QStringLiteral("0");
+    QString normal = negative ? QStringLiteral("-") : QString();
+    normal += whole.isEmpty() ? QStringLiteral("0") : whole.toString();
+    if (!fraction.isEmpty())
+        normal += decPt + fraction.toString();
+    return normal;
 }
 
 } // namespace drillwick

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "framework/controls.h"
+#include "framework/key_by_key_validator.h"
 #include "framework/printing.h"
 #include "framework/surface.h"
 #include "practice/engine/answer_check.h"
@@ -39,9 +40,13 @@ constexpr Rgb kWelcomeColour = 0x0000FF;
 constexpr Rgb kBlack = 0x000000;
 
 // The character a key stands for, as the answer filter judges it; none for a
-// key that types nothing and edits nothing (a modifier held down).
+// key that types nothing and edits nothing (a modifier held down), and for a
+// paste or a key carrying several characters, which the field's validator
+// lets in as typed one by one.
 std::optional<QChar> KeyCharacter(const QKeyEvent& e)
 {
+    if (e.matches(QKeySequence::Paste) || e.text().size() > 1)
+        return std::nullopt;
     switch (e.key()) {
     case Qt::Key_Backspace: return AnswerKey::Backspace;
     case Qt::Key_Return: return AnswerKey::Return;
@@ -125,6 +130,10 @@ void Window1::ConnectHandlers()
     FindControls();
     on<QLineEdit>(QStringLiteral("Answer1"), &QLineEdit::textChanged, [this] { Answer1_TextChange(); });
     Answer1->installEventFilter(this);
+    new KeyByKeyValidator(Answer1, [this](const QString& text, int from, int to, const QString& inserted) {
+        const auto typed = AnswerTyped(text, from, to, inserted, Level() == LevelRow::Decimals, DecPtChar());
+        return typed ? std::optional(KeyByKeyValidator::Typed{typed->text, typed->caret}) : std::nullopt;
+    });
     on<QRadioButton>(QStringLiteral("RadioButton1"), &QRadioButton::clicked, [this] { RadioButton1_Action(); });
     on<QRadioButton>(QStringLiteral("RadioButton2"), &QRadioButton::clicked, [this] { RadioButton2_Action(); });
     on<QRadioButton>(QStringLiteral("RadioButton3"), &QRadioButton::clicked, [this] { RadioButton3_Action(); });

@@ -7,10 +7,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <optional>
-#include <string>
 
 namespace drillwick {
 namespace {
@@ -96,44 +93,6 @@ int Bomb()
     return m.NBombs;
 }
 
-// A decimal number as a pupil types it: an optional "-", digits with at most
-// one decPt, at least one digit. None for anything else.
-std::optional<double> ReadDecimal(const QString& text, QChar decPt)
-{
-    std::string plain;
-    int digits = 0;
-    bool separator = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'-' && i == 0) {
-            plain += '-';
-        } else if (c == decPt && !separator) {
-            separator = true;
-            plain += '.';
-        } else if (c >= u'0' && c <= u'9') {
-            ++digits;
-            plain += static_cast<char>(c.unicode());
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0)
-        return std::nullopt;
-    // Written out in full around the point (".5" as "0.5", "5." as "5.0"),
-    // so the reading does not depend on what the library accepts there.
-    if (const auto point = plain.find('.'); point != std::string::npos) {
-        if (point + 1 == plain.size())
-            plain += '0';
-        if (point == 0 || plain[point - 1] == '-')
-            plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(point), '0');
-    }
-    double value = 0.0;
-    const auto res = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (res.ec != std::errc{} || res.ptr != plain.data() + plain.size())
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 TypedAnswer AnswerToSlashForm(const QString& typed, bool decimals, QChar decPt)
@@ -143,9 +102,9 @@ TypedAnswer AnswerToSlashForm(const QString& typed, bool decimals, QChar decPt)
     if (decimals) {
         if (a.Y1.startsWith(decPt))
             a.Y1.prepend(u'0');
-        const auto value = ReadDecimal(a.Y1, decPt);
-        a.number = value.has_value();
-        a.Y2 = a.number ? NumberText(*value, decPt) : a.Y1;
+        const auto normal = DecimalNormalForm(a.Y1, decPt);
+        a.number = normal.has_value();
+        a.Y2 = normal.value_or(a.Y1);
         return a;
     }
     a.S = static_cast<int>(a.Y1.count(u'/'));
@@ -178,11 +137,15 @@ int BrokenAnswerRule(const TypedAnswer& a)
         return 7;
     if (a.M == 1 && !y.startsWith(u'-'))
         return 8;
+    if (!a.number)
+        return 9;
     return 0;
 }
 
-QString AnswerRuleMessage(int rule)
+QString AnswerRuleMessage(int rule, QChar decPt)
 {
+    if (rule == 9)
+        return QStringLiteral("Error in answer - Please key in a number, such as 2") + decPt + QStringLiteral("5.");
     if (rule < 1 || rule > 8)
         return {};
     return QString::fromLatin1(kRuleMessages[static_cast<std::size_t>(rule - 1)]);
@@ -214,14 +177,15 @@ AnswerOutcome CheckAnswer(const QString& typed, LevelRow level, Random& messageR
     auto& m = Module1;
     const int n = m.N;
     const bool decimals = level == LevelRow::Decimals;
-    const TypedAnswer a = AnswerToSlashForm(typed, decimals, DecPtChar());
+    const QChar decPt = DecPtChar();
+    const TypedAnswer a = AnswerToSlashForm(typed, decimals, decPt);
     m.Y1 = a.Y1;
     m.Y2 = a.Y2;
 
     out.rule = BrokenAnswerRule(a);
     if (out.rule != 0) {
         out.verdict = AnswerVerdict::Refused;
-        out.message = AnswerRuleMessage(out.rule);
+        out.message = AnswerRuleMessage(out.rule, decPt);
         out.messageColour = AnswerColour::Error;
         out.caretToEnd = out.rule != 1;
         return out;
@@ -231,7 +195,9 @@ AnswerOutcome CheckAnswer(const QString& typed, LevelRow level, Random& messageR
     m.Instruct = SheetInstruction(level, m.Level);
     out.showContinue = m.flag2 == 0;
 
-    const bool right = a.number && m.Y2 == m.An1[n];
+    // Under "Decimals" the correct answer is put in the same normal form.
+    const QString& an1 = m.An1[n];
+    const bool right = m.Y2 == (decimals ? DecimalNormalForm(an1, decPt).value_or(an1) : an1);
     if (right) {
         if (m.HelpUse == 1) {
             m.Helpmarks += 1;

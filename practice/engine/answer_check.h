@@ -23,23 +23,24 @@ inline constexpr unsigned ScoreLow = 0xFF0000;   // below 50 percent
 // A typed answer in the form it is compared in.
 struct TypedAnswer {
     QString Y1;          // as typed; under "Decimals" a leading separator gets a "0" before it
-    QString Y2;          // slash form; under "Decimals" the number written with NumberText
+    QString Y2;          // slash form; under "Decimals" the number's DecimalNormalForm
     int S = 0;           // "/" characters (counted outside "Decimals" only)
     int M = 0;           // "-" characters (counted outside "Decimals" only)
     bool number = true;  // under "Decimals": Y1 is a number; a text that is not
-                         // (a lone "-", "5-3") keeps Y2 = Y1 and is never right
+                         // (a lone "-", "5-3") keeps Y2 = Y1 and breaks rule 9
 };
 
 // Exactly one "/" gets a "/" in front, behind a leading "-" (3/4 to /3/4,
 // -3/4 to -/3/4); no "/" or two or more leave the text as it is. Under
-// "Decimals" the text is read as a number in decPt and written back with
-// NumberText (.5, 0.5 and 0.50 all give 0.5).
+// "Decimals" the text is written in DecimalNormalForm, digit for digit
+// (.5, 0.5 and 0.50 all give 0.5; 381.59999999 stays as it is).
 TypedAnswer AnswerToSlashForm(const QString& typed, bool decimals, QChar decPt);
 
-// The first of the eight form rules the answer breaks (1 to 8), or 0.
+// The first of the form rules the answer breaks, or 0: rules 1 to 8 on the
+// text and its signs, then rule 9, a "Decimals" answer that is no number.
 int BrokenAnswerRule(const TypedAnswer& answer);
-// The message of rule 1 to 8.
-QString AnswerRuleMessage(int rule);
+// The message of rule 1 to 9; rule 9's example number is written with decPt.
+QString AnswerRuleMessage(int rule, QChar decPt);
 
 // The picture of award-row slot 1 to 6 for the awards and bombs held: the
 // awards first ("star", "star", "Medal", "Medal", "Medal", "Cup"), then the
@@ -56,10 +57,10 @@ enum class AnswerVerdict {
 // What the window shows after "OK".
 struct AnswerOutcome {
     AnswerVerdict verdict = AnswerVerdict::NoSumOpen;
-    int rule = 0;               // Refused: the rule broken, 1 to 8
+    int rule = 0;               // Refused: the rule broken, 1 to 9
     QString message;            // the feedback line: the rule's message, or Module1.RW
     unsigned messageColour = 0;
-    bool caretToEnd = false;    // Refused: put the caret at the end (rules 2 to 8)
+    bool caretToEnd = false;    // Refused: put the caret at the end (rules 2 to 9)
 
     // Right or Wrong: the sum is closed ("OK" hidden, the field disabled and
     // hidden, "Print  Report" and "Quit" shown).

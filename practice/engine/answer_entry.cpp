@@ -43,4 +43,26 @@ std::optional<QString> AnswerLeadingZero(const QString& text, bool decimals)
     return std::nullopt;
 }
 
+std::optional<AnswerEntry> AnswerTyped(const QString& text, int from, int to, const QString& typed, bool decimals,
+                                       QChar decPt)
+{
+    QString t = text;
+    bool entered = false;
+    for (const QChar c : typed) {
+        // The caret of a key is the start of the selection (see AnswerKeyRefused).
+        if (!c.isPrint() || AnswerKeyRefused(t, from, c, decimals, decPt))
+            continue;
+        t.replace(from, to - from, c);
+        to = ++from;
+        entered = true;
+        if (const auto shorter = AnswerLeadingZero(t, decimals)) {
+            t = *shorter;
+            from = to = static_cast<int>(t.size());
+        }
+    }
+    if (!entered)
+        return std::nullopt;
+    return AnswerEntry{t, from};
+}
+
 } // namespace drillwick

@@ -31,6 +31,24 @@ inline constexpr QChar Delete{127};
 // characters, besides the five editing keys.
 bool AnswerKeyRefused(const QString& text, int caret, QChar key, bool decimals, QChar decPt);
 
+// The field's text and its caret after an entry.
+struct AnswerEntry {
+    QString text;
+    int caret = 0;
+};
+
+// Text that reaches the field in one piece (pasted, dropped, committed by an
+// input method, a key event carrying several characters) entered exactly as
+// typing its characters one by one would enter it: each character is judged
+// by the key filter at the caret the characters before it left, the first
+// one accepted replaces the selection [from, to) of text, and the
+// leading-zero rule runs after each. What the filter refuses (letters, white
+// space around the text or inside it, a second separator) and control
+// characters, which type nothing, are left out. None when not one character
+// gets in: the field refuses the insertion and stays as it was.
+std::optional<AnswerEntry> AnswerTyped(const QString& text, int from, int to, const QString& typed, bool decimals,
+                                       QChar decPt);
+
 // The leading-zero rule, run after every change of the field's text. Outside
 // "Decimals" a "0" before a further character ("07" or "-07") is removed: the
 // new text is returned, and the window then puts the caret at its end. None

@@ -139,11 +139,13 @@ TEST(AnswerForm, EightRulesInOrder)
     };
     for (const auto& [typed, rule] : cases)
         EXPECT_EQ(BrokenAnswerRule(AnswerToSlashForm(QString::fromLatin1(typed), false, u'.')), rule) << typed;
-    // Under "Decimals" no sign is counted: only an empty answer breaks a rule
-    // that the field's keys can reach.
-    for (const char* typed : {"-", "5-3", "--", "-.5"})
-        EXPECT_EQ(BrokenAnswerRule(AnswerToSlashForm(QString::fromLatin1(typed), true, u'.')), 0) << typed;
-    EXPECT_EQ(BrokenAnswerRule(AnswerToSlashForm(QString(), true, u'.')), 1);
+    // Under "Decimals" no sign is counted: an empty answer, or one that is no
+    // number, are the rules the field's keys can reach.
+    const std::pair<const char*, int> decimals[] = {
+        {"", 1}, {"-", 9}, {"5-3", 9}, {"--", 9}, {"1-", 9}, {"-.", 9}, {"-.5", 0}, {".", 0}, {"2.50", 0},
+    };
+    for (const auto& [typed, rule] : decimals)
+        EXPECT_EQ(BrokenAnswerRule(AnswerToSlashForm(QString::fromLatin1(typed), true, u'.')), rule) << typed;
 
     const char* messages[] = {
         "No answer? Please key in your answer.",
@@ -156,7 +158,10 @@ TEST(AnswerForm, EightRulesInOrder)
         "Error in answer - The negative sign is at the wrong place.",
     };
     for (int rule = 1; rule <= 8; ++rule)
-        EXPECT_EQ(AnswerRuleMessage(rule), QString::fromLatin1(messages[rule - 1]));
+        EXPECT_EQ(AnswerRuleMessage(rule, u'.'), QString::fromLatin1(messages[rule - 1]));
+    // The example number is written with the system's separator.
+    EXPECT_EQ(AnswerRuleMessage(9, u'.'), QStringLiteral("Error in answer - Please key in a number, such as 2.5."));
+    EXPECT_EQ(AnswerRuleMessage(9, u','), QStringLiteral("Error in answer - Please key in a number, such as 2,5."));
 }
 
 TEST_F(Scoring, RefusedAnswerChangesOnlyTheTypedTexts)
@@ -207,8 +212,7 @@ TEST_F(Scoring, DecimalAnswers)
     Module1.Level = 3;
     const std::tuple<const char*, const char*, bool, const char*> cases[] = {
         {"0.5", ".5", true, "0.5"},  {"0.5", "0.50", true, "0.50"}, {"3", "3.0", true, "3.0"},
-        {"2", "5-3", false, "5-3"},  {"0", "-", false, "-"},        {"0", "-0", true, "-0"},
-        {"7", "07", true, "07"},
+        {"2", "2.1", false, "2.1"},  {"0", "-0", true, "-0"},       {"7", "07", true, "07"},
     };
     for (const auto& [an1, typed, right, ya] : cases) {
         Open(QString::fromLatin1(an1));
@@ -219,6 +223,67 @@ TEST_F(Scoring, DecimalAnswers)
     }
     EXPECT_EQ(Module1.L, QStringLiteral("Decimals (Miscellaneous)"));
     EXPECT_EQ(Module1.Instruct, QStringLiteral("Evaluate."));
+}
+
+TEST_F(Scoring, DecimalsJudgedDigitForDigit)
+{
+    // The typed number is compared as typed, only its leading and trailing
+    // zeros set aside: a near miss that rounds to the answer is wrong.
+    struct Case {
+        const char* an1;
+        const char* typed;
+        const char* decPt;
+        bool right;
+    };
+    const Case cases[] = {
+        {"381.6", "381.59999999", ".", false}, {"37.622", "37.622000001", ".", false},
+        {"381.6", "381.6", ".", true},         {"37.622", "37.6220", ".", true},
+        {"0.5", ".5", ".", true},              {"0.5", "0.50", ".", true},          {"0.5", "00.5", ".", true},
+        {"-0.5", "-.5", ".", true},            {"-0.5", "-0.50", ".", true},        {"-0.5", "0.5", ".", false},
+        {"5", "5.0", ".", true},               {"5", "5.", ".", true},              {"5", "05", ".", true},
+        {"0", "-0", ".", true},                {"0", "0.000", ".", true},
+        {"0.3333333333", "0.33333333333", ".", false},  // the answer's own text is what is right
+        {"2,5", "2,50", ",", true},            {"2,5", ",5", ",", false},           {"0,5", ",5", ",", true},
+        {"0.50", "0.5", ".", true},            // both sides in the one normal form
+    };
+    for (const Case& c : cases) {
+        Module1.DecPt = QString::fromLatin1(c.decPt);
+        Open(QString::fromLatin1(c.an1));
+        const AnswerOutcome out = Answer(QString::fromLatin1(c.typed), LevelRow::Decimals);
+        EXPECT_EQ(out.verdict, c.right ? AnswerVerdict::Right : AnswerVerdict::Wrong) << c.typed << " against " << c.an1;
+    }
+}
+
+TEST_F(Scoring, DecimalThatIsNoNumberIsRefused)
+{
+    for (const char* decPt : {".", ","}) {
+        Module1.DecPt = QString::fromLatin1(decPt);
+        const QString message = QStringLiteral("Error in answer - Please key in a number, such as 2") + Module1.DecPt +
+                                QStringLiteral("5.");
+        const QString notNumbers[] = {QStringLiteral("-"), QStringLiteral("5-3"), QStringLiteral("--1"),
+                                      QStringLiteral("1-"), QStringLiteral("-") + Module1.DecPt};
+        for (const QString& typed : notNumbers) {
+            SetUp();
+            Module1.DecPt = QString::fromLatin1(decPt);
+            Open(QStringLiteral("2"), 1);  // a bomb at the first wrong answer
+            const AnswerOutcome out = Answer(typed, LevelRow::Decimals);
+            EXPECT_EQ(out.verdict, AnswerVerdict::Refused) << typed.toStdString();
+            EXPECT_EQ(out.rule, 9);
+            EXPECT_EQ(out.message, message);
+            EXPECT_EQ(out.messageColour, 0xFF0000u);
+            EXPECT_TRUE(out.caretToEnd);
+            // Not scored: the sum stays open and nothing counts towards a bomb.
+            EXPECT_TRUE(SumOpen());
+            EXPECT_EQ(Module1.Y1, typed);
+            EXPECT_TRUE(Module1.RorW[1].isEmpty());
+            EXPECT_TRUE(Module1.YA[1].isEmpty());
+            EXPECT_EQ(Module1.Wrong, 0);
+            EXPECT_EQ(Module1.NBombs, 0);
+            EXPECT_TRUE(Module1.L.isEmpty());
+            // Corrected, the same sum is answered.
+            EXPECT_EQ(Answer(QStringLiteral("2"), LevelRow::Decimals).verdict, AnswerVerdict::Right);
+        }
+    }
 }
 
 TEST_F(Scoring, HelpCostsOneMarkAndLeavesAnH)

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
+using drillwick::DecimalNormalForm;
 using drillwick::NumberText;
 
 namespace {
@@ -63,10 +65,44 @@ TEST(NumberText, UsesTheGivenSeparator)
 
 TEST(NumberText, TypedValueReadBackGivesTheSameText)
 {
-    // The answer check reads a typed answer as a number and writes it again;
-    // every text this conversion makes must survive that round trip.
+    // Every text this conversion makes survives a round trip through a
+    // number, and is already in the normal form the answer check compares
+    // typed answers in.
     for (const auto& c : kCases) {
         const QString text = NumberText(c.value, u'.');
         EXPECT_EQ(NumberText(text.toDouble(), u'.'), text);
+        EXPECT_EQ(DecimalNormalForm(text, u'.'), text);
+    }
+}
+
+TEST(DecimalNormalForm, DigitForDigitWithoutRounding)
+{
+    struct Case {
+        const char* typed;
+        QChar decPt;
+        std::optional<const char*> normal;
+    };
+    const Case cases[] = {
+        {"0.5", u'.', "0.5"},   {".5", u'.', "0.5"},     {"0.50", u'.', "0.5"},   {"00.5", u'.', "0.5"},
+        {"-0.5", u'.', "-0.5"}, {"-.5", u'.', "-0.5"},   {"-0.50", u'.', "-0.5"}, {"5", u'.', "5"},
+        {"5.0", u'.', "5"},     {"5.", u'.', "5"},       {"05", u'.', "5"},       {"100", u'.', "100"},
+        {"100.00", u'.', "100"}, {"0", u'.', "0"},       {"-0", u'.', "0"},       {"-0.00", u'.', "0"},
+        {".", u'.', std::nullopt}, {"0.", u'.', "0"},    {"2,50", u',', "2,5"},   {",5", u',', "0,5"},
+        // Nothing is rounded: ten significant digits are for the program's own numbers only.
+        {"381.59999999", u'.', "381.59999999"},          {"37.622000001", u'.', "37.622000001"},
+        {"0.33333333333333", u'.', "0.33333333333333"},  {"12345678901234567890", u'.', "12345678901234567890"},
+        // No numbers.
+        {"", u'.', std::nullopt},    {"-", u'.', std::nullopt},    {"-.", u'.', std::nullopt},
+        {"5-3", u'.', std::nullopt}, {"--1", u'.', std::nullopt},  {"1-", u'.', std::nullopt},
+        {"1.2.3", u'.', std::nullopt}, {"2.5", u',', std::nullopt}, {"2,5", u'.', std::nullopt},
+        {"3/4", u'.', std::nullopt}, {" 5", u'.', std::nullopt},   {"+5", u'.', std::nullopt},
+        {"1e3", u'.', std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto got = DecimalNormalForm(QString::fromLatin1(c.typed), c.decPt);
+        if (c.normal)
+            EXPECT_EQ(got, QString::fromLatin1(*c.normal)) << c.typed;
+        else
+            EXPECT_FALSE(got.has_value()) << c.typed << " gave " << got.value_or(QString()).toStdString();
     }
 }

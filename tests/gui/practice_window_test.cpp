@@ -1,8 +1,14 @@
 // The main window as a pupil uses it: opening, choosing, a run of sums with
 // answers, Help Me, the 200-sum limit, the menus in each state and the ways
 // out of the program.
+#include <QClipboard>
 #include <QDate>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLocale>
+#include <QMimeData>
+
+#include <memory>
 
 #include "app/about_box.h"
 #include "app/main_help.h"
@@ -241,6 +247,142 @@ TEST_F(PracticeRun, DecimalsAnswerTakesOneSeparatorAndNoSlash)
     answer(Module1.An1[Module1.N]);
     EXPECT_EQ(Module1.RorW[1], "correct.");
     EXPECT_EQ(Module1.YA[1], Module1.Y1);
+}
+
+// The ways text reaches the answer field in one piece rather than key by key.
+struct WayIn {
+    const char* name;
+    void (*put)(QLineEdit* field, const QString& text);
+};
+
+void PasteFromTheContextMenu(QLineEdit* field, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+            action->trigger();
+}
+
+const WayIn kWaysIn[] = {
+    {"Ctrl+V",
+     [](QLineEdit* field, const QString& text) {
+         QGuiApplication::clipboard()->setText(text);
+         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+     }},
+    {"Shift+Insert",
+     [](QLineEdit* field, const QString& text) {
+         QGuiApplication::clipboard()->setText(text);
+         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+     }},
+    {"context menu Paste", PasteFromTheContextMenu},
+    // A middle-click paste inserts the selection's text this way.
+    {"insert", [](QLineEdit* field, const QString& text) { field->insert(text); }},
+    {"drop",
+     [](QLineEdit* field, const QString& text) {
+         QMimeData data;
+         data.setText(text);
+         const QPoint end(field->width() - 2, field->height() / 2);
+         QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(field, &enter);
+         QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(field, &drop);
+     }},
+    {"input method",
+     [](QLineEdit* field, const QString& text) {
+         QInputMethodEvent commit;
+         commit.setCommitString(text);
+         QApplication::sendEvent(field, &commit);
+     }},
+    {"key with several characters",
+     [](QLineEdit* field, const QString& text) {
+         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+         QApplication::sendEvent(field, &press);
+     }},
+};
+
+struct EntryCase {
+    QString put;
+    QString left;  // what typing the characters one by one leaves in an empty field
+};
+
+// Every way in leaves what typing would, with the caret after it, and
+// refuses text that typing could not enter into a field holding `held`.
+void ExpectEveryWayInTypes(QLineEdit* field, const QString& held, std::initializer_list<EntryCase> cases)
+{
+    for (const WayIn& way : kWaysIn) {
+        for (const EntryCase& c : cases) {
+            field->clear();
+            way.put(field, c.put);
+            EXPECT_EQ(field->text(), c.left) << way.name << ": " << c.put.toStdString();
+            EXPECT_EQ(field->cursorPosition(), c.left.size()) << way.name << ": " << c.put.toStdString();
+        }
+        field->setText(held);
+        field->selectAll();
+        way.put(field, QStringLiteral("a b"));
+        EXPECT_EQ(field->text(), held) << way.name;
+    }
+}
+
+TEST_F(PracticeRun, AnswerFieldTakesTextInOnePieceAsTypedKeyByKey)
+{
+    start(LevelRow::Basic, 2);
+    auto* a = field("Answer1");
+    ExpectEveryWayInTypes(a, QStringLiteral("7/8"), {
+                                 {QStringLiteral("3/4"), QStringLiteral("3/4")},
+                                 {QStringLiteral(" 3/4\n"), QStringLiteral("3/4")},
+                                 {QStringLiteral("\uFF13/\uFF14"), QString()},  // full-width digits
+                                 {QStringLiteral("3/4\nabc"), QStringLiteral("3/4")},
+                                 {QStringLiteral("abc"), QString()},
+                                 {QStringLiteral("1 2/3"), QStringLiteral("12/3")},
+                                 {QStringLiteral("00/3"), QStringLiteral("/3")},
+                             });
+
+    // A refused paste leaves the selection as it was.
+    a->setText(QStringLiteral("7/8"));
+    a->selectAll();
+    kWaysIn[0].put(a, QStringLiteral("abc"));
+    EXPECT_EQ(a->selectedText(), QStringLiteral("7/8"));
+
+    // The right answer pasted with white space around it is right.
+    a->clear();
+    kWaysIn[0].put(a, QStringLiteral("  ") + rightAnswer() + QStringLiteral("\n"));
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_EQ(Module1.RorW[1], "correct.");
+}
+
+TEST_F(PracticeRun, DecimalsAnswerTakesTextInOnePieceAsTypedKeyByKey)
+{
+    start(LevelRow::Decimals, 1);
+    const QString sep = Module1.DecPt;
+    const QString other = sep == QStringLiteral(".") ? QStringLiteral(",") : QStringLiteral(".");
+    ExpectEveryWayInTypes(field("Answer1"), u'2' + sep + u'5', {
+                                                {u'0' + sep + u'5', u'0' + sep + u'5'},
+                                                {QStringLiteral(" -2") + sep + QStringLiteral("5\n"), QStringLiteral("-2") + sep + u'5'},
+                                                {QStringLiteral("05"), QStringLiteral("0")},
+                                                {u'1' + sep + u'2' + sep + u'3', u'1' + sep + QStringLiteral("23")},
+                                                {u'2' + other + u'5', QStringLiteral("25")},
+                                                {QStringLiteral("3/4"), QStringLiteral("34")},
+                                            });
+}
+
+TEST_F(PracticeRun, DecimalAnswerThatIsNoNumberStaysWithAMessage)
+{
+    start(LevelRow::Decimals, 1);
+    auto* a = field("Answer1");
+    const QString message = QStringLiteral("Error in answer - Please key in a number, such as 2") + Module1.DecPt +
+                            QStringLiteral("5.");
+    for (const char* typed : {"-", "5-3", "--1", "1-"}) {
+        a->clear();
+        answer(QString::fromLatin1(typed));
+        EXPECT_EQ(text("RorWStaticText"), message) << typed;
+        EXPECT_EQ(c<StaticText>("RorWStaticText")->textColor(), QColor(255, 0, 0));
+        EXPECT_EQ(a->text(), QString::fromLatin1(typed));
+        EXPECT_EQ(a->cursorPosition(), a->text().size());
+        EXPECT_TRUE(shown("OKButton"));
+        EXPECT_TRUE(Module1.RorW[1].isEmpty());
+        EXPECT_EQ(Module1.Wrong, 0);
+    }
 }
 
 TEST_F(PracticeRun, ClockCountsWholeSecondsWhileTheSumIsOpen)

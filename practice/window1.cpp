@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <optional>
@@ -318,6 +319,9 @@ void Window1::ContinueButton_Action()
     auto* cont = control<QPushButton>(QStringLiteral("ContinueButton"));
     if (!Shown(cont) || !cont->isEnabled())
         return;
+    const auto sinceVerdict = verdictShown_.isValid() ? std::optional(verdictShown_.elapsed()) : std::nullopt;
+    if (ContinueTooSoon(sinceVerdict, QGuiApplication::styleHints()->mouseDoubleClickInterval()))
+        return;
     if (SumLimitReached()) {
         QApplication::beep();
         SetFeedback(*this, MaxSumsMessage);
@@ -396,6 +400,7 @@ void Window1::OKButton_Action()
         break;
     }
 
+    verdictShown_.start();
     ok->hide();
     answer->setEnabled(false);
     control<QWidget>(QStringLiteral("PrintButton"))->show();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QChar>
+#include <QElapsedTimer>
 #include <span>
 
 #include "framework/design_window.h"
@@ -53,6 +54,8 @@ protected:
 
 private:
     void RadioButton_Action(int type);
+
+    QElapsedTimer verdictShown_;  // since the last answer was judged
 };
 
 } // namespace drillwick

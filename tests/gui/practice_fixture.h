@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,8 @@ class PracticeRun : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        PlatformDoubleClickInterval();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
         ResetModule1ForTest();
         Pictures::SetFolderForTest(QStringLiteral(DRILLWICK_TEST_PICTURES));
         dialogs.pdfFile = QDir::temp().filePath(QStringLiteral("drillwick-test-%1.pdf").arg(QCoreApplication::applicationPid()));
@@ -74,6 +77,7 @@ protected:
     }
     void TearDown() override
     {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(PlatformDoubleClickInterval());
         SetPrintDialogsForTest(nullptr);
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<DesignWindow*>(top))
@@ -146,6 +150,15 @@ protected:
         field("Answer1")->setText(typed);
         button("OKButton")->click();
         button("ContinueButton")->click();
+    }
+
+    // The platform's double-click interval. While a test runs it is 0: most
+    // tests press "Continue" right after "OK", standing for a pupil who waits
+    // longer than that. The tests of a double press put it back with this.
+    static int PlatformDoubleClickInterval()
+    {
+        static const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        return interval;
     }
 
     ScriptedDialogs dialogs;

@@ -26,6 +26,7 @@
 #include "practice/engine/answer_check.h"
 #include "practice/engine/answer_entry.h"
 #include "practice/engine/clock.h"
+#include "practice/engine/date_field.h"
 #include "practice/engine/levels.h"
 #include "practice/engine/result_sheet.h"
 #include "practice/engine/run_control.h"
@@ -178,7 +179,8 @@ void Window1::Event_Open()
 void Window1::DateField_Open()
 {
     Module1.da = QDateTime::currentDateTime();
-    control<QLineEdit>(QStringLiteral("DateField"))->setText(QLocale().toString(Module1.da.date(), QLocale::ShortFormat));
+    auto* date = control<QLineEdit>(QStringLiteral("DateField"));
+    date->setText(DateFieldText(Module1.da.date(), QLocale(), date->maxLength()));
 }
 
 void Window1::PopupMenu1_Open()

@@ -1,4 +1,5 @@
-// A pupil in a hurry: a double press of "OK" never hides the verdict.
+// A pupil in a hurry: a double press of "OK" never hides the verdict, and the
+// date the window writes is shown whole whatever the locale.
 #include <QStyleHints>
 
 #include "practice/engine/run_control.h"
@@ -66,4 +67,24 @@ TEST_F(HurriedPupil, ContinueRightAfterTheVerdictIsIgnoredAndAfterTheIntervalMov
         QTest::mouseClick(button("ContinueButton"), Qt::LeftButton);
         EXPECT_EQ(Module1.N, n + 1);
     }
+}
+
+TEST_F(HurriedPupil, TheDateIsShownWholeWhereTheShortDateIsLong)
+{
+    // Croatian short dates ("17. 12. 2026.") are longer than the field's 11.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("hr_HR")));
+    w->DateField_Open();
+    QLocale::setDefault(before);
+
+    auto* date = field("DateField");
+    const QDate today = Module1.da.date();
+    EXPECT_TRUE(date->text().contains(QString::number(today.year()))) << date->text().toStdString();
+    EXPECT_EQ(QLocale(QStringLiteral("hr_HR")).toDate(date->text(), QStringLiteral("d.M.yyyy.")), today)
+        << date->text().toStdString();
+
+    // What the pupil types is still held to the field's 11 characters.
+    date->clear();
+    QTest::keyClicks(date, QStringLiteral("17 December 2026"));
+    EXPECT_EQ(date->text(), QStringLiteral("17 December"));
 }

@@ -480,15 +480,21 @@ void Window1::PrintButton_Action()
         return;
     auto* cont = control<QWidget>(QStringLiteral("ContinueButton"));
     auto* quit = control<QWidget>(QStringLiteral("QuitButton"));
+    auto* correctLabel = control<QWidget>(QStringLiteral("StaticText12"));
+    auto* correct = control<QWidget>(QStringLiteral("Canvas2"));
+    const bool continueShown = Shown(cont), correctShown = Shown(correctLabel);
     auto& m = Module1;
     m.count = 0;
     cont->hide();
     quit->hide();
     print->setEnabled(false);
-    control<QWidget>(QStringLiteral("StaticText12"))->hide();
-    control<QWidget>(QStringLiteral("Canvas2"))->update();
+    correctLabel->hide();
+    correct->update();
     update();
 
+    const SheetFields fields{control<QLineEdit>(QStringLiteral("NameField"))->text(),
+                             control<QLineEdit>(QStringLiteral("DateField"))->text(),
+                             control<QLineEdit>(QStringLiteral("ClassField"))->text()};
     QPrinter printer;
     PreparePrinter(printer);
     if (!m.PageSetup.isEmpty())
@@ -497,15 +503,23 @@ void Window1::PrintButton_Action()
     ComputeAverageTime();
 
     // Laid out for the paper and orientation chosen in the dialog.
-    if (confirmed && PrintResultSheet(printer, {control<QLineEdit>(QStringLiteral("NameField"))->text(),
-                                                control<QLineEdit>(QStringLiteral("DateField"))->text(),
-                                                control<QLineEdit>(QStringLiteral("ClassField"))->text()})) {
-        m.flag2 = 1;
-    } else {
+    const PrintOutcome outcome = confirmed ? PrintResultSheet(printer, fields) : PrintOutcome::Printed;
+    quit->show();
+    if (!confirmed) {
         print->setEnabled(true);
         cont->setVisible(CanMakeSum());
+    } else if (outcome == PrintOutcome::Printed) {
+        m.flag2 = 1;
+    } else {
+        // Nothing was printed: the run stays as it was before the press, so
+        // that the teacher can put things right and try again.
+        print->setEnabled(true);
+        cont->setVisible(continueShown);
+        correctLabel->setVisible(correctShown);
+        correct->update();
+        SetFeedback(*this, PrintFailedMessage(outcome), AnswerColour::Error);
+        return;
     }
-    quit->show();
     SetFeedback(*this, ScoreMessage());
 }
 

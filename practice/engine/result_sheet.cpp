@@ -71,6 +71,20 @@ QString SheetTimeLine()
     return line + SheetNumber(Module1.AveSec) + QStringLiteral(" s.");
 }
 
+QString PrintFailedMessage(PrintOutcome outcome)
+{
+    switch (outcome) {
+    case PrintOutcome::Printed: break;
+    case PrintOutcome::FolderMissing:
+        return QStringLiteral("Report not printed - the folder for the file does not exist. Please try again.");
+    case PrintOutcome::FileNotWritable:
+        return QStringLiteral("Report not printed - the file cannot be written. Please try again.");
+    case PrintOutcome::PrinterError:
+        return QStringLiteral("Report not printed - the printer reported an error. Please try again.");
+    }
+    return QString();
+}
+
 QString ScoreMessage()
 {
     return QStringLiteral("Your Score: ") + SheetNumber(Module1.score1) + QStringLiteral("/100 Marks.");

@@ -39,6 +39,16 @@ QString SheetTimeLine();
 // "Your Score: 63.3/100 Marks.": the feedback line after printing.
 QString ScoreMessage();
 
+// How a press of Print ended when the print dialog was confirmed.
+enum class PrintOutcome {
+    Printed,
+    FolderMissing,    // the output file's folder does not exist
+    FileNotWritable,  // the output file cannot be written
+    PrinterError,     // the printer could not start or finish the job
+};
+// The feedback line when the sheet was not printed (empty for Printed).
+QString PrintFailedMessage(PrintOutcome outcome);
+
 inline const QString SheetHelpNote =
     QStringLiteral("('H' at the end of a row indicates that Help was used successfully.)");
 inline const QString PrintFromMenuMessage = QStringLiteral("Please print from the File Menu.");

@@ -499,6 +499,7 @@ void Window1::PrintButton_Action()
     PreparePrinter(printer);
     if (!m.PageSetup.isEmpty())
         ApplyPageSetupText(printer, m.PageSetup);
+    printer.setDocName(PrintDocumentName(fields.name, fields.className, m.da.date(), QLocale()));
     const bool confirmed = CurrentPrintDialogs().Print(printer);
     ComputeAverageTime();
 

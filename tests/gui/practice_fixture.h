@@ -38,6 +38,7 @@ public:
     std::function<void(QPrinter&)> choose;  // what the pupil changes in a dialog
     int printDialogs = 0, pageSetupDialogs = 0;
     QPageLayout printerLayoutSeen;
+    QString docNameSeen;
 
     bool PageSetup(QPrinter& printer) override
     {
@@ -50,6 +51,7 @@ public:
     {
         ++printDialogs;
         printerLayoutSeen = printer.pageLayout();
+        docNameSeen = printer.docName();
         if (choose)
             choose(printer);
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -219,3 +219,15 @@ TEST_F(PrintReport, APrintThatCannotStartSaysWhyAndLeavesTheRunAsItWas)
     EXPECT_TRUE(QFile::exists(goodFile));
     EXPECT_EQ(text("RorWStaticText"), "Your Score: 0/100 Marks.");
 }
+
+TEST_F(PrintReport, ThePrintJobIsNamedAfterThePupilTheClassAndTheDate)
+{
+    QTest::keyClicks(field("ClassField"), QStringLiteral("5/B"));
+    start(LevelRow::Basic, 1, QStringLiteral("Ann"));
+    answer(rightAnswer());
+    QTest::mouseClick(button("PrintButton"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.printDialogs, 1);
+    // Seen by the dialog, which proposes it as the name of a file.
+    EXPECT_EQ(dialogs.docNameSeen,
+              QStringLiteral("Drillwick - Ann - 5_B - ") + QLocale().toString(Module1.da.date(), QStringLiteral("d MMM yyyy")));
+}

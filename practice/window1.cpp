@@ -503,24 +503,24 @@ void Window1::PrintButton_Action()
     const bool confirmed = CurrentPrintDialogs().Print(printer);
     ComputeAverageTime();
 
-    // Laid out for the paper and orientation chosen in the dialog.
-    const PrintOutcome outcome = confirmed ? PrintResultSheet(printer, fields) : PrintOutcome::Printed;
-    quit->show();
+    // A confirmed dialog prints, laid out for the paper and orientation chosen in it.
     if (!confirmed) {
         print->setEnabled(true);
         cont->setVisible(CanMakeSum());
-    } else if (outcome == PrintOutcome::Printed) {
-        m.flag2 = 1;
-    } else {
+    } else if (const PrintOutcome outcome = PrintResultSheet(printer, fields); outcome != PrintOutcome::Printed) {
         // Nothing was printed: the run stays as it was before the press, so
         // that the teacher can put things right and try again.
         print->setEnabled(true);
         cont->setVisible(continueShown);
+        quit->show();
         correctLabel->setVisible(correctShown);
         correct->update();
         SetFeedback(*this, PrintFailedMessage(outcome), AnswerColour::Error);
         return;
+    } else {
+        m.flag2 = 1;
     }
+    quit->show();
     SetFeedback(*this, ScoreMessage());
 }
 

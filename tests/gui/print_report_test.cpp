@@ -189,7 +189,8 @@ TEST_F(PrintReport, APrintThatCannotStartSaysWhyAndLeavesTheRunAsItWas)
         const char* message;
     } failures[] = {
         {"a folder that does not exist",
-         QDir::temp().filePath(QStringLiteral("drillwick-no-such-folder-%1/sheet.pdf").arg(QCoreApplication::applicationPid())),
+         QDir::temp().filePath(
+             QStringLiteral("drillwick-no-such-folder-%1/sheet.pdf").arg(QCoreApplication::applicationPid())),
          "Report not printed - the folder for the file does not exist. Please try again."},
         {"a file that cannot be written (a folder of that name)", QDir::tempPath(),
          "Report not printed - the file cannot be written. Please try again."},
@@ -228,6 +229,6 @@ TEST_F(PrintReport, ThePrintJobIsNamedAfterThePupilTheClassAndTheDate)
     QTest::mouseClick(button("PrintButton"), Qt::LeftButton);
     ASSERT_EQ(dialogs.printDialogs, 1);
     // Seen by the dialog, which proposes it as the name of a file.
-    EXPECT_EQ(dialogs.docNameSeen,
-              QStringLiteral("Drillwick - Ann - 5_B - ") + QLocale().toString(Module1.da.date(), QStringLiteral("d MMM yyyy")));
+    const QString date = QLocale().toString(Module1.da.date(), QStringLiteral("d MMM yyyy"));
+    EXPECT_EQ(dialogs.docNameSeen, QStringLiteral("Drillwick - Ann - 5_B - ") + date);
 }

@@ -76,7 +76,7 @@ constexpr const char* kAnswersNote =
 constexpr const char* kHelpText =
     "The help is available when there is a sum in the main window. If you have done a sum wrongly, you can use "
     "the help to check the method. (No marks will be deducted for this.) To use the help, click the 'Help Me' "
-    "button (\u2318H).\r\r\r\r\r\rWhen you click on the 'Help Me' button, you will see worked examples similar to "
+    "button (Ctrl+H).\r\r\r\r\r\rWhen you click on the 'Help Me' button, you will see worked examples similar to "
     "the sum presented by Drillwick. You can follow the steps in the examples to do the sum.\r";
 
 constexpr const char* kAwardsText =

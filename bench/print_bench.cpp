@@ -35,7 +35,7 @@ void PrintTwoHundredRows(benchmark::State& state)
         PreparePrinter(printer);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
-        if (!PrintResultSheet(printer, fields)) {
+        if (PrintResultSheet(printer, fields) != PrintOutcome::Printed) {
             state.SkipWithError("the printer cannot be painted on");
             break;
         }

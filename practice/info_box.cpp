@@ -29,7 +29,7 @@ constexpr const char* kScore =
 constexpr const char* kReport =
     "REPORT:\rAfter practising, click \"Print Report\" to print a copy of the report. (Make sure the printer is on "
     "before doing this.) You can also print from the File Menu.";
-constexpr const char* kSaving = "To save a copy, click \"Print Report\", then select \"Save as PDF...\".";
+constexpr const char* kSaving = "To save a copy, click \"Print Report\", then select \"Print to File (PDF)\".";
 
 constexpr ControlDesign Text(const char* name, int left, int top, int width, int height, const char* text)
 {

@@ -1,5 +1,7 @@
 #include "practice/printed_sheet.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 
@@ -193,17 +195,29 @@ void DrawResultSheet(Surface& g, const PageMetrics& page, const SheetFields& fie
     SheetWriter(g, page, fields).Draw();
 }
 
-bool PrintResultSheet(QPrinter& printer, const SheetFields& fields)
+namespace {
+// Why printer could not print: its output file when it has one, else the printer.
+PrintOutcome FailureOf(const QPrinter& printer)
+{
+    const QString file = printer.outputFileName();
+    if (file.isEmpty())
+        return PrintOutcome::PrinterError;
+    return QFileInfo(file).absoluteDir().exists() ? PrintOutcome::FileNotWritable : PrintOutcome::FolderMissing;
+}
+} // namespace
+
+PrintOutcome PrintResultSheet(QPrinter& printer, const SheetFields& fields)
 {
     QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
+    if (!painter.begin(&printer) || printer.printerState() == QPrinter::Error)
+        return FailureOf(printer);
     const double scale = printer.resolution() / 72.0;
     painter.scale(scale, scale);
     PainterSurface g(painter, &printer);
     DrawResultSheet(g, MetricsOf(printer), fields);
-    painter.end();
-    return true;
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return FailureOf(printer);
+    return PrintOutcome::Printed;
 }
 
 } // namespace drillwick

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "framework/printing.h"
+#include "practice/engine/result_sheet.h"
 #include "practice/textbook.h"
 
 class QPrinter;
@@ -36,9 +37,9 @@ struct SheetGeometry {
 void DrawResultSheet(Surface& g, const PageMetrics& page, const SheetFields& fields);
 
 // Prints the whole sheet on printer, laid out in points for the paper and
-// orientation it holds, whatever its resolution. False when the printer
-// cannot be painted on (nothing is printed).
-bool PrintResultSheet(QPrinter& printer, const SheetFields& fields);
+// orientation it holds, whatever its resolution. Anything but Printed when
+// the printer cannot be painted on or reports an error, with the reason.
+PrintOutcome PrintResultSheet(QPrinter& printer, const SheetFields& fields);
 
 namespace Styles {
 inline constexpr SlashStyle SheetSum{"Times", 10, false, 8, 0, -5, 3, 0, false, true};

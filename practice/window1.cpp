@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <optional>
@@ -21,6 +22,7 @@
 #include "practice/engine/answer_check.h"
 #include "practice/engine/answer_entry.h"
 #include "practice/engine/clock.h"
+#include "practice/engine/date_field.h"
 #include "practice/engine/levels.h"
 #include "practice/engine/module1.h"
 #include "practice/engine/result_sheet.h"
@@ -219,7 +221,7 @@ void Window1::Event_Open()
 void Window1::DateField_Open()
 {
     Module1.da = QDateTime::currentDateTime();
-    DateField->setText(QLocale().toString(Module1.da.date(), QLocale::ShortFormat));
+    DateField->setText(DateFieldText(Module1.da.date(), QLocale(), DateField->maxLength()));
 }
 
 void Window1::PopupMenu1_Open()
@@ -361,6 +363,9 @@ void Window1::ContinueButton_Action()
     auto* cont = ContinueButton;
     if (!Shown(cont) || !cont->isEnabled())
         return;
+    const auto sinceVerdict = verdictShown_.isValid() ? std::optional(verdictShown_.elapsed()) : std::nullopt;
+    if (ContinueTooSoon(sinceVerdict, QGuiApplication::styleHints()->mouseDoubleClickInterval()))
+        return;
     if (SumLimitReached()) {
         QApplication::beep();
         SetFeedback(MaxSumsMessage);
@@ -439,6 +444,7 @@ void Window1::OKButton_Action()
         break;
     }
 
+    verdictShown_.start();
     ok->hide();
     answer->setEnabled(false);
     PrintButton->show();
@@ -516,6 +522,7 @@ void Window1::PrintButton_Action()
         return;
     auto* cont = ContinueButton;
     auto* quit = QuitButton;
+    const bool continueShown = Shown(cont), correctShown = Shown(StaticText12);
     auto& m = Module1;
     m.count = 0;
     cont->hide();
@@ -525,19 +532,31 @@ void Window1::PrintButton_Action()
     Canvas2->update();
     update();
 
+    const SheetFields fields{NameField->text(), DateField->text(), ClassField->text()};
     QPrinter printer;
     PreparePrinter(printer);
     if (!m.PageSetup.isEmpty())
         ApplyPageSetupText(printer, m.PageSetup);
+    printer.setDocName(PrintDocumentName(fields.name, fields.className, m.da.date(), QLocale()));
     const bool confirmed = CurrentPrintDialogs().Print(printer);
     ComputeAverageTime();
 
-    // Laid out for the paper and orientation chosen in the dialog.
-    if (confirmed && PrintResultSheet(printer, {NameField->text(), DateField->text(), ClassField->text()})) {
-        m.flag2 = 1;
-    } else {
+    // A confirmed dialog prints, laid out for the paper and orientation chosen in it.
+    if (!confirmed) {
         print->setEnabled(true);
         cont->setVisible(CanMakeSum());
+    } else if (const PrintOutcome outcome = PrintResultSheet(printer, fields); outcome != PrintOutcome::Printed) {
+        // Nothing was printed: the run stays as it was before the press, so
+        // that the teacher can put things right and try again.
+        print->setEnabled(true);
+        cont->setVisible(continueShown);
+        quit->show();
+        StaticText12->setVisible(correctShown);
+        Canvas2->update();
+        SetFeedback(PrintFailedMessage(outcome), AnswerColour::Error);
+        return;
+    } else {
+        m.flag2 = 1;
     }
     quit->show();
     SetFeedback(ScoreMessage());

@@ -1,5 +1,6 @@
 #pragma once
 #include <QChar>
+#include <QElapsedTimer>
 
 #include <array>
 #include <optional>
@@ -141,6 +142,8 @@ private:
     StaticText* TimerText = nullptr;
 
     static inline MenuBarSource menuBarSource_ = nullptr;
+
+    QElapsedTimer verdictShown_;  // since the last answer was judged
 };
 
 } // namespace drillwick

@@ -71,6 +71,44 @@ QString SheetTimeLine()
     return line + SheetNumber(Module1.AveSec) + QStringLiteral(" s.");
 }
 
+QString PrintFailedMessage(PrintOutcome outcome)
+{
+    switch (outcome) {
+    case PrintOutcome::Printed: break;
+    case PrintOutcome::FolderMissing:
+        return QStringLiteral("Report not printed - the folder for the file does not exist. Please try again.");
+    case PrintOutcome::FileNotWritable:
+        return QStringLiteral("Report not printed - the file cannot be written. Please try again.");
+    case PrintOutcome::PrinterError:
+        return QStringLiteral("Report not printed - the printer reported an error. Please try again.");
+    }
+    return QString();
+}
+
+namespace {
+// One part of a document name, safe in a file name.
+QString FileNamePart(const QString& text)
+{
+    QString part;
+    for (const QChar c : text.trimmed()) {
+        if (c == u'.')
+            continue;
+        const bool unsafe = c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c);
+        part += unsafe ? QChar(u'_') : c;
+    }
+    return part;
+}
+} // namespace
+
+QString PrintDocumentName(const QString& name, const QString& className, const QDate& date, const QLocale& locale)
+{
+    QStringList parts{QStringLiteral("Drillwick")};
+    for (const QString& given : {name, className, locale.toString(date, QStringLiteral("d MMM yyyy"))})
+        if (const QString part = FileNamePart(given); !part.isEmpty())
+            parts += part;
+    return parts.join(QStringLiteral(" - "));
+}
+
 QString ScoreMessage()
 {
     return QStringLiteral("Your Score: ") + SheetNumber(Module1.score1) + QStringLiteral("/100 Marks.");

@@ -1,4 +1,6 @@
 #pragma once
+#include <QDate>
+#include <QLocale>
 #include <QString>
 
 namespace drillwick {
@@ -38,6 +40,25 @@ QString SheetResultLine();
 QString SheetTimeLine();
 // "Your Score: 63.3/100 Marks.": the feedback line after printing.
 QString ScoreMessage();
+
+// How a press of Print ended when the print dialog was confirmed.
+enum class PrintOutcome {
+    Printed,
+    FolderMissing,    // the output file's folder does not exist
+    FileNotWritable,  // the output file cannot be written
+    PrinterError,     // the printer could not start or finish the job
+};
+// The feedback line when the sheet was not printed (empty for Printed).
+QString PrintFailedMessage(PrintOutcome outcome);
+
+// The print job's name, which the print dialog also proposes for "Print to
+// File": "Drillwick - Ann - 5B - 17 Dec 2026", the class only when given, the
+// date as day, short month name and year in locale. Characters that a file
+// name cannot hold (/ \ : * ? " < > | and control characters) become "_";
+// dots are dropped, as the dialog takes what follows a dot for an extension
+// and cuts it off.
+QString PrintDocumentName(const QString& name, const QString& className, const QDate& date,
+                          const QLocale& locale);
 
 inline const QString SheetHelpNote =
     QStringLiteral("('H' at the end of a row indicates that Help was used successfully.)");

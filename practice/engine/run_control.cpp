@@ -109,6 +109,11 @@ bool CanPrint()
     return Module1.N > 0 && !SumOpen();
 }
 
+bool ContinueTooSoon(std::optional<qint64> msSinceVerdict, int doubleClickIntervalMs)
+{
+    return msSinceVerdict && *msSinceVerdict < doubleClickIntervalMs;
+}
+
 QChar DecPtChar()
 {
     return Module1.DecPt.isEmpty() ? QChar(u'.') : Module1.DecPt.front();

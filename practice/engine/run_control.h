@@ -59,6 +59,12 @@ bool CanMakeSum();
 // A result sheet can be printed: at least one sum, and none waiting for its
 // answer.
 bool CanPrint();
+// OK and Continue stand on almost the same spot, so the second half of a
+// double-click on OK (or a second quick Return) would move on before the
+// verdict is seen: a press of Continue that comes sooner than the platform's
+// double-click interval after the answer was judged is ignored. None: no
+// answer judged yet (or not timed), nothing to ignore.
+bool ContinueTooSoon(std::optional<qint64> msSinceVerdict, int doubleClickIntervalMs);
 
 inline const QString MaxSumsMessage = QStringLiteral("Maximum number of sums reached. Please print report.");
 // Shown in the feedback line, colour &h00199B, with every new sum.

@@ -94,3 +94,31 @@ TEST(Levels, NamesLabelsAndInstructions)
     EXPECT_EQ(InstructionLabel(LevelRow::Basic, 3), QStringLiteral("Express as an improper fraction"));
     EXPECT_EQ(InstructionLabel(LevelRow::Basic, 0), QStringLiteral("Express as an improper fraction"));
 }
+
+TEST(SheetPrinting, DocumentNameGivesAFileNamePerPupil)
+{
+    const QDate date(2026, 12, 17);
+    const struct {
+        const char* name;
+        const char* className;
+        const char* docName;
+    } cases[] = {
+        {"Ann", "", "Drillwick - Ann - 17 Dec 2026"},
+        {"Ann", "5B", "Drillwick - Ann - 5B - 17 Dec 2026"},
+        {"  Ann Lee ", "   ", "Drillwick - Ann Lee - 17 Dec 2026"},
+        {"Ann/Bo\\Cy", "5:B", "Drillwick - Ann_Bo_Cy - 5_B - 17 Dec 2026"},
+        {"Ann*?\"<>|", "", "Drillwick - Ann______ - 17 Dec 2026"},
+        {"Ann\tLee\x01", "5\nB", "Drillwick - Ann_Lee_ - 5_B - 17 Dec 2026"},
+        // A dot would make the print dialog cut the proposed file name there.
+        {"A.J. Smith", "5.B", "Drillwick - AJ Smith - 5B - 17 Dec 2026"},
+        {"Ann", ".", "Drillwick - Ann - 17 Dec 2026"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrintDocumentName(QString::fromUtf8(c.name), QString::fromUtf8(c.className), date, QLocale::c())
+                      .toStdString(),
+                  c.docName)
+            << c.name;
+    // The month in the teacher's language; its abbreviation's dot goes too.
+    EXPECT_EQ(PrintDocumentName(QStringLiteral("Ann"), QString(), date, QLocale(QStringLiteral("de_DE"))).toStdString(),
+              "Drillwick - Ann - 17 Dez 2026");
+}

@@ -269,3 +269,16 @@ TEST(Clock, NeverZeroAndTicksOnlyWhileASumIsOpen)
     EXPECT_EQ(Module1.s1, 125);
     ResetModule1ForTest();
 }
+
+TEST(RunControlRules, ContinueRightAfterTheVerdictIsTheSecondHalfOfADoublePress)
+{
+    // Milliseconds since the answer was judged (none: not judged), the
+    // double-click interval, and whether the press of Continue is ignored.
+    const std::tuple<std::optional<qint64>, int, bool> cases[] = {
+        {0, 400, true},   {1, 400, true},           {399, 400, true},  {400, 400, false},
+        {5000, 400, false}, {std::nullopt, 400, false}, {0, 0, false},     {250, 500, true},
+    };
+    for (const auto& [since, interval, ignored] : cases)
+        EXPECT_EQ(ContinueTooSoon(since, interval), ignored)
+            << (since ? std::to_string(*since) : std::string("none")) << " ms after, interval " << interval;
+}

@@ -1,5 +1,6 @@
 // The program-help window: five tabs, a level popup and three type buttons that
 // only show descriptions, a fresh state each time it is opened anew.
+#include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,7 +10,9 @@
 
 #include <vector>
 
+#include "practice/info_box.h"
 #include "app/main_help.h"
+#include "app/menu.h"
 #include "framework/controls.h"
 #include "practice/pictures.h"
 #include "practice/window1.h"
@@ -267,3 +270,22 @@ TEST_F(Help, ChoicesHereLeaveTheMainWindowAsItWas)
 }
 
 } // namespace
+
+TEST(PlatformWords, HelpAndInformationNameWhatThisPlatformOffers)
+{
+    Pictures::SetFolderForTest(QStringLiteral(DRILLWICK_TEST_PICTURES));
+    // The Help tab names the shortcut that "Help Me..." has here.
+    MainHelp& help = Implicit<MainHelp>::Get();
+    const QString shortcut = MenuInstance().item("Help")->shortcut().toString(QKeySequence::NativeText);
+    EXPECT_EQ(shortcut, "Ctrl+H");
+    const QString helpText = help.control<StaticText>(QStringLiteral("StaticText25"))->text();
+    EXPECT_TRUE(helpText.contains(QStringLiteral("click the 'Help Me' button (") + shortcut + QStringLiteral(").")))
+        << helpText.toStdString();
+    help.close();
+
+    // The information window names the print dialog's own choice for a file.
+    InfoBox& info = Implicit<InfoBox>::Get();
+    EXPECT_EQ(info.control<StaticText>(QStringLiteral("StaticText7"))->text(),
+              "To save a copy, click \"Print Report\", then select \"Print to File (PDF)\".");
+    info.close();
+}

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ public:
     std::function<void(QPrinter&)> choose;  // what the pupil changes in a dialog
     int printDialogs = 0, pageSetupDialogs = 0;
     QPageLayout printerLayoutSeen;
+    QString docNameSeen;
 
     bool PageSetup(QPrinter& printer) override
     {
@@ -49,6 +51,7 @@ public:
     {
         ++printDialogs;
         printerLayoutSeen = printer.pageLayout();
+        docNameSeen = printer.docName();
         if (choose)
             choose(printer);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -61,6 +64,8 @@ class PracticeRun : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        PlatformDoubleClickInterval();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
         ResetModule1ForTest();
         Pictures::SetFolderForTest(QStringLiteral(DRILLWICK_TEST_PICTURES));
         dialogs.pdfFile = QDir::temp().filePath(QStringLiteral("drillwick-test-%1.pdf").arg(QCoreApplication::applicationPid()));
@@ -74,6 +79,7 @@ protected:
     }
     void TearDown() override
     {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(PlatformDoubleClickInterval());
         SetPrintDialogsForTest(nullptr);
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<DesignWindow*>(top))
@@ -146,6 +152,15 @@ protected:
         field("Answer1")->setText(typed);
         button("OKButton")->click();
         button("ContinueButton")->click();
+    }
+
+    // The platform's double-click interval. While a test runs it is 0: most
+    // tests press "Continue" right after "OK", standing for a pupil who waits
+    // longer than that. The tests of a double press put it back with this.
+    static int PlatformDoubleClickInterval()
+    {
+        static const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        return interval;
     }
 
     ScriptedDialogs dialogs;

@@ -179,3 +179,56 @@ TEST_F(PrintReport, TheSheetIsLaidOutForThePaperChosenInTheDialog)
 }
 
 } // namespace
+
+TEST_F(PrintReport, APrintThatCannotStartSaysWhyAndLeavesTheRunAsItWas)
+{
+    const QString goodFile = dialogs.pdfFile;
+    const struct {
+        const char* why;
+        QString file;
+        const char* message;
+    } failures[] = {
+        {"a folder that does not exist",
+         QDir::temp().filePath(
+             QStringLiteral("drillwick-no-such-folder-%1/sheet.pdf").arg(QCoreApplication::applicationPid())),
+         "Report not printed - the folder for the file does not exist. Please try again."},
+        {"a file that cannot be written (a folder of that name)", QDir::tempPath(),
+         "Report not printed - the file cannot be written. Please try again."},
+    };
+    start();
+    answer(QStringLiteral("99/100"));
+    ASSERT_TRUE(shown("StaticText12"));
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.why);
+        dialogs.pdfFile = f.file;
+        QTest::mouseClick(button("PrintButton"), Qt::LeftButton);
+        EXPECT_EQ(text("RorWStaticText"), QString::fromLatin1(f.message));
+        EXPECT_EQ(c<StaticText>("RorWStaticText")->textColor(), QColor(0xFF, 0, 0));
+        // As before the press: nothing marked printed, and every way on still there.
+        EXPECT_EQ(Module1.flag2, 0);
+        EXPECT_TRUE(button("PrintButton")->isEnabled());
+        for (const char* still : {"PrintButton", "ContinueButton", "QuitButton", "StaticText12"})
+            EXPECT_TRUE(shown(still)) << still;
+        EXPECT_TRUE(menuEnabled("FilePrint"));
+        EXPECT_TRUE(menuEnabled("Cont"));
+    }
+    // Put right, the next press prints and ends the run.
+    dialogs.pdfFile = goodFile;
+    QTest::mouseClick(button("PrintButton"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.printDialogs, 3);
+    EXPECT_EQ(Module1.flag2, 1);
+    EXPECT_TRUE(QFile::exists(goodFile));
+    EXPECT_EQ(text("RorWStaticText"), "Your Score: 0/100 Marks.");
+}
+
+TEST_F(PrintReport, ThePrintJobIsNamedAfterThePupilTheClassAndTheDate)
+{
+    QTest::keyClicks(field("ClassField"), QStringLiteral("5/B"));
+    start(LevelRow::Basic, 1, QStringLiteral("Ann"));
+    answer(rightAnswer());
+    QTest::mouseClick(button("PrintButton"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.printDialogs, 1);
+    // Seen by the dialog, which proposes it as the name of a file.
+    const QString date = QLocale().toString(Module1.da.date(), QStringLiteral("d MMM yyyy"));
+    EXPECT_EQ(dialogs.docNameSeen, QStringLiteral("Drillwick - Ann - 5_B - ") + date);
+}

@@ -14,6 +14,7 @@
 
 #include <optional>
 
+#include "app/design_pictures.h"
 #include "app/info_box.h"
 #include "app/menu.h"
 #include "app/module1.h"
@@ -28,6 +29,7 @@
 #include "practice/engine/levels.h"
 #include "practice/engine/result_sheet.h"
 #include "practice/engine/run_control.h"
+#include "practice/engine/slash_form.h"
 #include "practice/printed_sheet.h"
 #include "practice/textbook.h"
 #include "teaching/help_page.h"
@@ -118,6 +120,7 @@ void Window1::ConnectHandlers()
             });
         };
     }
+    DescribeCanvases();
 }
 
 bool Window1::eventFilter(QObject* watched, QEvent* e)
@@ -403,7 +406,7 @@ void Window1::OKButton_Action()
     control<QWidget>(QStringLiteral("QuitButton"))->show();
 
     if (out.changedSlot != 0)
-        control<ImageWell>(QStringLiteral("ImageWell1"), out.changedSlot)->setPicture(Pictures::ByName(out.slotPicture));
+        SetWellPicture(*control<ImageWell>(QStringLiteral("ImageWell1"), out.changedSlot), out.slotPicture);
 
     auto* score = control<StaticText>(QStringLiteral("ScoreText"));
     score->setTextColor(ToColor(out.scoreColour));
@@ -418,6 +421,14 @@ void Window1::OKButton_Action()
     auto* pupil = control<QWidget>(QStringLiteral("Canvas3"));
     pupil->show();
     pupil->update();
+    // The keyboard goes on from the next step: Return or Space continues.
+    for (const char* name : {"ContinueButton", "PrintButton", "QuitButton"}) {
+        auto* next = control<QWidget>(QString::fromLatin1(name));
+        if (Shown(next) && next->isEnabled()) {
+            next->setFocus();
+            break;
+        }
+    }
 }
 
 // ------------------------------------------------------------------ text-book drawing
@@ -460,6 +471,20 @@ void Window1::Canvas3_Paint(Surface& g)
     } else {
         DrawSlashForm(g, Module1.Y2, QPoint(0, 0), 0, Styles::PupilAnswer);
     }
+}
+
+void Window1::DescribeCanvases()
+{
+    // What the three canvases draw, in words, for screen readers.
+    control<Canvas>(QStringLiteral("Canvas1"))->describe = [] {
+        return Module1.N == 0 ? QString() : SpokenSum(Module1.Q1[Module1.N]);
+    };
+    control<Canvas>(QStringLiteral("Canvas2"))->describe = [this] {
+        return Shown(control<QWidget>(QStringLiteral("StaticText12"))) ? SpokenValue(Module1.An1[Module1.N]) : QString();
+    };
+    control<Canvas>(QStringLiteral("Canvas3"))->describe = [this] {
+        return Level(*this) == LevelRow::Decimals ? SpokenValue(Module1.Y1) : SpokenValue(Module1.Y2, true);
+    };
 }
 
 // ------------------------------------------------------------------ the printed sheet

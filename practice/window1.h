@@ -53,6 +53,7 @@ protected:
 
 private:
     void RadioButton_Action(int type);
+    void DescribeCanvases();
 };
 
 } // namespace drillwick

@@ -421,7 +421,8 @@ void Window1::OKButton_Action()
     auto* pupil = control<QWidget>(QStringLiteral("Canvas3"));
     pupil->show();
     pupil->update();
-    // The keyboard goes on from the next step: Return or Space continues.
+    // The keyboard goes on from the next step: Space presses the button
+    // with the focus, Return the default one ("Continue" while it shows).
     for (const char* name : {"ContinueButton", "PrintButton", "QuitButton"}) {
         auto* next = control<QWidget>(QString::fromLatin1(name));
         if (Shown(next) && next->isEnabled()) {

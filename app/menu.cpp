@@ -21,6 +21,7 @@ QAction* AddItem(QMenu* menu, const char* name, bool autoEnable, const QString& 
 }
 } // namespace
 
+// The titles carry mnemonics: Alt+F, Alt+A and Alt+H open the menus.
 Menu::Menu()
 {
     setObjectName(QStringLiteral("Menu"));
@@ -31,7 +32,7 @@ Menu::Menu()
 
 void Menu::Untitled1()
 {
-    QMenu* m = addMenu(QStringLiteral("File"));
+    QMenu* m = addMenu(QStringLiteral("&File"));
     m->setObjectName(QStringLiteral("UntitledMenu1"));
     AddItem(m, "FilePageSetup", false, QStringLiteral("Page Setup..."));
     AddItem(m, "FilePrint", false, QStringLiteral("Print..."), "Ctrl+P");
@@ -40,7 +41,7 @@ void Menu::Untitled1()
 
 void Menu::Untitled2()
 {
-    QMenu* m = addMenu(QStringLiteral("Activity"));
+    QMenu* m = addMenu(QStringLiteral("&Activity"));
     m->setObjectName(QStringLiteral("Activity"));
     AddItem(m, "Info", true, QStringLiteral("Info..."), "Ctrl+I");
     m->addSeparator()->setObjectName(QStringLiteral("UntitledMenu0"));
@@ -50,7 +51,7 @@ void Menu::Untitled2()
 
 void Menu::Untitled3()
 {
-    QMenu* m = addMenu(QStringLiteral("Help"));
+    QMenu* m = addMenu(QStringLiteral("&Help"));
     m->setObjectName(QStringLiteral("HelpMenu"));
     AddItem(m, "ProgHelp", true, QStringLiteral("Drillwick Help..."), "Ctrl+?");
     AddItem(m, "AboutDrillwick", false, QStringLiteral("About Drillwick..."))->setMenuRole(QAction::AboutRole);

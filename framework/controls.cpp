@@ -1,5 +1,7 @@
 #include "framework/controls.h"
 
+#include "framework/accessibility.h"
+
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFontMetricsF>
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace drillwick {
 
@@ -47,6 +50,10 @@ void StaticText::setText(const QString& text)
         return;
     text_ = text;
     relayout();
+    // The feedback line, the marks, the clock and the sum number change
+    // while the pupil works: a screen reader says the new text.
+    AnnounceNameChange(this);
+    emit textChanged(text_);
 }
 
 void StaticText::setTextColor(const QColor& c)
@@ -237,14 +244,26 @@ void Canvas::paintEvent(QPaintEvent*)
         p.drawPixmap(0, 0, backdrop_);
     if (onPaint)
         onPaint(p);
+    if (describe) {
+        // A canvas knows it shows something new only when it draws it.
+        QString now = describe();
+        if (now != described_) {
+            described_ = std::move(now);
+            AnnounceNameChange(this);
+        }
+    }
 }
 
 ImageWell::ImageWell(QWidget* parent) : QWidget(parent) {}
 
-void ImageWell::setPicture(const QPixmap& p)
+void ImageWell::setPicture(const QPixmap& p, const QString& description)
 {
     picture_ = p;
     update();
+    if (description != description_) {
+        description_ = description;
+        AnnounceNameChange(this);
+    }
 }
 
 void ImageWell::paintEvent(QPaintEvent*)

@@ -48,6 +48,7 @@ public:
     qreal ascent() const;
 
 signals:
+    void textChanged(const QString& text);
     void mouseEntered();
     void mouseExited();
     void mousePressed(int x, int y);
@@ -119,6 +120,8 @@ class Canvas : public QWidget {
 public:
     explicit Canvas(QWidget* parent);
     std::function<void(QPainter&)> onPaint;
+    // What the canvas draws, in words: what a screen reader reads for it.
+    std::function<QString()> describe;
     void setBackdrop(const QPixmap& p);
     QPixmap backdrop() const { return backdrop_; }
 
@@ -127,20 +130,24 @@ protected:
 
 private:
     QPixmap backdrop_;
+    QString described_;  // as last drawn
 };
 
 class ImageWell : public QWidget {
     Q_OBJECT
 public:
     explicit ImageWell(QWidget* parent);
-    void setPicture(const QPixmap& p);
+    // The picture, and what it shows in words ("star", "empty").
+    void setPicture(const QPixmap& p, const QString& description = QString());
     QPixmap picture() const { return picture_; }
+    QString description() const { return description_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QPixmap picture_;
+    QString description_;
 };
 
 // A tab bar with a frame below it. Controls on tab k live on page layer k,

@@ -60,6 +60,13 @@ struct ControlDesign {
     int period = 0;            // timer: milliseconds (repeating)
     int tabIndex = -1;         // keyboard order, -1 = none given
     bool hasOpen = false;      // the window runs an Open handler for this control
+    // The frame (a rectangle) the control lies inside: its tabIndex counts
+    // within that frame, whose controls take the frame's place in the
+    // window's keyboard order.
+    const char* inside = "";
+    // The static text that stands beside the control as its caption: what a
+    // screen reader names the control, kept in step with the text.
+    const char* label = "";
 };
 
 enum class Frame : std::uint8_t { Document, Dialog, Floating };

@@ -14,8 +14,13 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
+#include "framework/accessibility.h"
 #include "framework/controls.h"
 
 namespace drillwick {
@@ -24,6 +29,41 @@ namespace {
 QString Key(const QString& name, int index)
 {
     return index == NoIndex ? name : name + u'(' + QString::number(index) + u')';
+}
+
+// The light palette the designs were drawn on, whatever the desktop theme:
+// their black and coloured texts stand on the window itself, which a dark
+// theme would paint dark. Disabled texts stay grey but readable: a disabled
+// field still shows the pupil's name.
+QPalette DesignPalette()
+{
+    const QColor window(239, 239, 239);
+    const QColor disabledText(120, 120, 120);
+    QPalette p(window);  // black texts on white fields and a light window
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Window, window);
+        p.setColor(group, QPalette::Button, window);
+        p.setColor(group, QPalette::Light, window.lighter(150));
+        p.setColor(group, QPalette::Midlight, window.darker(130).lighter(110));
+        p.setColor(group, QPalette::Mid, window.darker(130));
+        p.setColor(group, QPalette::Dark, window.darker(150));
+        p.setColor(group, QPalette::Shadow, window.darker(150).darker(135));
+        p.setColor(group, QPalette::AlternateBase, QColor(247, 247, 247));
+        p.setColor(group, QPalette::BrightText, Qt::white);
+        p.setColor(group, QPalette::HighlightedText, Qt::white);
+        p.setColor(group, QPalette::Link, QColor(0, 0, 255));
+        p.setColor(group, QPalette::LinkVisited, QColor(255, 0, 255));
+        p.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 220));
+        p.setColor(group, QPalette::ToolTipText, Qt::black);
+        p.setColor(group, QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+        const bool off = group == QPalette::Disabled;
+        p.setColor(group, QPalette::WindowText, off ? disabledText : QColor(Qt::black));
+        p.setColor(group, QPalette::Text, off ? disabledText : QColor(Qt::black));
+        p.setColor(group, QPalette::ButtonText, off ? disabledText : QColor(Qt::black));
+        p.setColor(group, QPalette::Base, off ? window : QColor(Qt::white));
+        p.setColor(group, QPalette::Highlight, off ? QColor(145, 145, 145) : QColor(48, 140, 198));
+    }
+    return p;
 }
 
 // Every window, in the order of creation: the order in which a quit asks them.
@@ -39,6 +79,7 @@ DesignWindow::DesignWindow(QWidget* parent) : QMainWindow(parent), content_(new 
     setCentralWidget(content_);
     content_->installEventFilter(this);
     AllWindows().push_back(this);
+    InstallAccessibility();
 }
 
 DesignWindow::~DesignWindow()
@@ -60,6 +101,9 @@ void DesignWindow::Build(const WindowDesign& window, std::span<const ControlDesi
     if (window.maximizeButton)
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
+    // Set on the window, so its controls and menu bar follow it while the
+    // standard dialogs it opens (separate windows) keep the desktop's theme.
+    setPalette(DesignPalette());
     content_->setFixedSize(window.width, window.height);
 
     order_.reserve(static_cast<qsizetype>(controls.size()));
@@ -74,7 +118,11 @@ void DesignWindow::Build(const WindowDesign& window, std::span<const ControlDesi
         byName_.insert(Key(w->objectName(), d.index), w);
         order_.push_back(w);
         designs_.insert(w, &d);
+        if (d.tabPanelIndex > 0 && tabs)
+            panelOf_.insert(w, tabs);
     }
+    nameByLabels();
+    applyTabOrder();
     if (!window.resizeable)
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (window.frame == Frame::Dialog) {
@@ -190,6 +238,93 @@ QObject* DesignWindow::create(const ControlDesign& d, TabPanel* tabs)
     w->setVisible(d.visible);
     w->setEnabled(d.enabled);
     return w;
+}
+
+namespace {
+// The widget that takes the keyboard focus for a control: none for texts,
+// canvases and shapes; a tab panel's bar.
+QWidget* FocusTarget(QObject* c)
+{
+    if (auto* panel = qobject_cast<TabPanel*>(c))
+        return panel->bar();
+    auto* w = qobject_cast<QWidget*>(c);
+    return w && (w->focusPolicy() & Qt::TabFocus) ? w : nullptr;
+}
+} // namespace
+
+void DesignWindow::nameByLabels()
+{
+    for (QObject* c : order_) {
+        const ControlDesign& d = *designs_.value(c);
+        if (!*d.label)
+            continue;
+        auto* label = control<StaticText>(QString::fromUtf8(d.label));
+        auto* w = qobject_cast<QWidget*>(c);
+        Q_ASSERT(label && w);
+        if (!label || !w)
+            continue;
+        const auto name = [w](const QString& text) { w->setAccessibleName(text.simplified()); };
+        name(label->text());
+        connect(label, &StaticText::textChanged, w, name);
+    }
+}
+
+void DesignWindow::applyTabOrder()
+{
+    // Tab follows the designs' tabIndex values. Inside a frame, or on a tab
+    // panel's pages, the numbering starts again at 0: those controls follow
+    // one another in their own order (page by page), as one group that takes
+    // its container's place in the window's order. A container without a
+    // tabIndex of its own takes the place just before the first numbered
+    // control created after it. Controls without a tabIndex come last, in
+    // creation order. A design that numbers nothing keeps creation order.
+    const auto numbered = [this](QObject* c) { return designs_.value(c)->tabIndex >= 0; };
+    if (std::none_of(order_.begin(), order_.end(), numbered))
+        return;
+    using Order = std::tuple<int, int, int>;
+    const auto groupOf = [this](QObject* c) -> QObject* {
+        const ControlDesign& d = *designs_.value(c);
+        return *d.inside ? control(QString::fromUtf8(d.inside)) : panelOf_.value(c);
+    };
+    const auto place = [](const ControlDesign& d) { return d.tabIndex >= 0 ? d.tabIndex : INT_MAX; };
+
+    QHash<const QObject*, std::vector<std::pair<Order, QWidget*>>> members;
+    for (int i = 0; i < order_.size(); ++i) {
+        QObject* group = groupOf(order_[i]);
+        if (QWidget* target = FocusTarget(order_[i]); group && target) {
+            const ControlDesign& d = *designs_.value(order_[i]);
+            members[group].push_back({Order(d.tabPanelIndex, place(d), i), target});
+        }
+    }
+    std::vector<std::pair<Order, QObject*>> units;  // the window's own controls and containers
+    for (int i = 0; i < order_.size(); ++i) {
+        QObject* c = order_[i];
+        if (groupOf(c) || (!FocusTarget(c) && !members.contains(c)))
+            continue;
+        Order key(place(*designs_.value(c)), 1, i);
+        if (members.contains(c) && !numbered(c)) {
+            for (int j = i + 1; j < order_.size(); ++j) {
+                if (!groupOf(order_[j]) && numbered(order_[j])) {
+                    key = Order(place(*designs_.value(order_[j])), 0, i);
+                    break;
+                }
+            }
+        }
+        units.push_back({key, c});
+    }
+    std::sort(units.begin(), units.end());
+
+    std::vector<QWidget*> chain;
+    for (auto& [key, c] : units) {
+        if (QWidget* target = FocusTarget(c))
+            chain.push_back(target);
+        auto& group = members[c];
+        std::sort(group.begin(), group.end());
+        for (const auto& m : group)
+            chain.push_back(m.second);
+    }
+    for (std::size_t k = 1; k < chain.size(); ++k)
+        QWidget::setTabOrder(chain[k - 1], chain[k]);
 }
 
 void DesignWindow::Show()

@@ -99,12 +99,15 @@ protected:
 private:
     [[noreturn]] void missingControl(const QString& name, int index, const char* type) const;
     QObject* create(const ControlDesign& d, TabPanel* tabs);
+    void nameByLabels();
+    void applyTabOrder();
     QAbstractButton* findButton(bool wantDefault) const;
 
     QWidget* content_;
     QHash<QString, QObject*> byName_;
     QList<QObject*> order_;
     QHash<const QObject*, const ControlDesign*> designs_;
+    QHash<const QObject*, TabPanel*> panelOf_;  // controls on a tab panel's pages
     QPointer<DesignWindow>* slot_ = nullptr;
 };
 

@@ -11,12 +11,20 @@ void SetDesignPictures(DesignWindow& window)
         const ControlDesign* d = window.designOf(c);
         if (!d || !*d->picture)
             continue;
-        const QPixmap picture = Pictures::ByName(QString::fromLatin1(d->picture));
-        if (auto* well = qobject_cast<ImageWell*>(c))
-            well->setPicture(picture);
-        else if (auto* canvas = qobject_cast<Canvas*>(c))
-            canvas->setBackdrop(picture);
+        const QString name = QString::fromLatin1(d->picture);
+        if (auto* well = qobject_cast<ImageWell*>(c)) {
+            SetWellPicture(*well, name);
+        } else if (auto* canvas = qobject_cast<Canvas*>(c)) {
+            canvas->setBackdrop(Pictures::ByName(name));
+            if (!canvas->describe)
+                canvas->describe = [shows = Pictures::Shows(name)] { return shows; };
+        }
     }
+}
+
+void SetWellPicture(ImageWell& well, const QString& name)
+{
+    well.setPicture(Pictures::ByName(name), Pictures::Shows(name));
 }
 
 } // namespace drillwick

@@ -7,4 +7,8 @@ namespace drillwick {
 // (a missing one leaves the control empty). Run once the controls exist.
 void SetDesignPictures(DesignWindow& window);
 
+class ImageWell;
+// Puts the named picture in a well, with what it shows in words.
+void SetWellPicture(ImageWell& well, const QString& name);
+
 } // namespace drillwick

@@ -11,11 +11,13 @@ namespace {
 struct Entry {
     const char* name;
     const char* file;
+    const char* shows;  // in words, for screen readers; an award slot's own picture is its empty state
 };
 constexpr Entry kPictures[] = {
-    {"star", "Star.pict"},   {"Medal", "Medal.pict"}, {"Cup", "Cup"},       {"bomb", "Bomb"},
-    {"Incol1", "Incol1"},    {"Incol2", "Incol2"},    {"Incol3", "Incol3"}, {"Incol4", "Incol4"},
-    {"Incol5", "Incol5"},    {"Incol6", "Incol6"},    {"Drillwick48", "Drillwick48.png"},
+    {"star", "Star.pict", "star"},  {"Medal", "Medal.pict", "medal"}, {"Cup", "Cup", "cup"},
+    {"bomb", "Bomb", "bomb"},       {"Incol1", "Incol1", "empty"},     {"Incol2", "Incol2", "empty"},
+    {"Incol3", "Incol3", "empty"},  {"Incol4", "Incol4", "empty"},     {"Incol5", "Incol5", "empty"},
+    {"Incol6", "Incol6", "empty"},  {"Drillwick48", "Drillwick48.png", "Drillwick"},
 };
 
 QHash<QString, QPixmap>& Kept()
@@ -63,6 +65,14 @@ QPixmap Incol(int slot)
 QPixmap ByName(const QString& name)
 {
     return Load(name.toLatin1().constData());
+}
+
+QString Shows(const QString& name)
+{
+    for (const Entry& e : kPictures)
+        if (name == QLatin1String(e.name))
+            return QString::fromLatin1(e.shows);
+    return QString();
 }
 
 QString Folder()

@@ -16,6 +16,9 @@ QPixmap Incol(int slot);  // Incol1 .. Incol6
 QPixmap Drillwick48();
 // By a picture's name ("star", "Incol3", ...); null for an unknown name.
 QPixmap ByName(const QString& name);
+// What a picture shows, in words ("star", "empty" for a slot's own picture);
+// empty for an unknown name.
+QString Shows(const QString& name);
 
 // The folder the pictures are read from.
 QString Folder();

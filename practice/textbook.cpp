@@ -19,20 +19,6 @@ QString Field(const QStringList& fields, int i)
 }
 } // namespace
 
-QString NormalisedField(const QString& field)
-{
-    qsizetype start = field.startsWith(u'-') ? 1 : 0;
-    for (qsizetype i = start; i < field.size(); ++i)
-        if (!field[i].isDigit())
-            return field;  // not a number: drawn as it stands
-    QString digits = field.mid(start);
-    while (digits.size() > 1 && digits.front() == u'0')
-        digits.remove(0, 1);
-    if (digits.isEmpty() || digits == u"0")
-        return QStringLiteral("0");
-    return start ? u'-' + digits : digits;
-}
-
 int DrawSlashForm(Surface& g, const QString& v, QPoint origin, int x, const SlashStyle& style)
 {
     const QStringList fields = v.split(u'/');

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QString>
 
+#include "practice/engine/slash_form.h"
+
 namespace drillwick {
 
 class Surface;
@@ -37,10 +39,6 @@ int DrawSlashForm(Surface& g, const QString& v, QPoint origin, int x, const Slas
 
 // Draws a sum text of up to three terms from pen 0.
 void DrawSumText(Surface& g, const QString& sum, QPoint origin, const SlashStyle& style, const OperatorStyle& ops);
-
-// A numerator or denominator as a plain integer text: "03" becomes "3". Works
-// on the digits, so a field too long for any integer type is still drawn.
-QString NormalisedField(const QString& field);
 
 // The styles of the main window's three canvases.
 namespace Styles {

@@ -27,6 +27,8 @@
 #include "practice/engine/module1.h"
 #include "practice/engine/result_sheet.h"
 #include "practice/engine/run_control.h"
+#include "practice/design_pictures.h"
+#include "practice/engine/slash_form.h"
 #include "practice/info_box.h"
 #include "practice/pictures.h"
 #include "practice/printed_sheet.h"
@@ -165,6 +167,7 @@ void Window1::ConnectHandlers()
             });
         };
     }
+    DescribeCanvases();
 }
 
 bool Window1::eventFilter(QObject* watched, QEvent* e)
@@ -452,7 +455,7 @@ void Window1::OKButton_Action()
     QuitButton->show();
 
     if (out.changedSlot != 0)
-        ImageWell1[static_cast<std::size_t>(out.changedSlot)]->setPicture(Pictures::ByName(out.slotPicture));
+        SetWellPicture(*ImageWell1[static_cast<std::size_t>(out.changedSlot)], out.slotPicture);
 
     auto* score = ScoreText;
     score->setTextColor(ToColor(out.scoreColour));
@@ -467,6 +470,14 @@ void Window1::OKButton_Action()
     auto* pupil = Canvas3;
     pupil->show();
     pupil->update();
+    // The keyboard goes on from the next step: Space presses the button
+    // with the focus, Return the default one ("Continue" while it shows).
+    for (QPushButton* next : {ContinueButton, PrintButton, QuitButton}) {
+        if (Shown(next) && next->isEnabled()) {
+            next->setFocus();
+            break;
+        }
+    }
 }
 
 // ------------------------------------------------------------------ text-book drawing
@@ -509,6 +520,20 @@ void Window1::Canvas3_Paint(Surface& g)
     } else {
         DrawSlashForm(g, Module1.Y2, QPoint(0, 0), 0, Styles::PupilAnswer);
     }
+}
+
+void Window1::DescribeCanvases()
+{
+    // What the three canvases draw, in words, for screen readers.
+    Canvas1->describe = [] {
+        return Module1.N == 0 ? QString() : SpokenSum(Module1.Q1[Module1.N]);
+    };
+    Canvas2->describe = [this] {
+        return Shown(StaticText12) ? SpokenValue(Module1.An1[Module1.N]) : QString();
+    };
+    Canvas3->describe = [this] {
+        return Level() == LevelRow::Decimals ? SpokenValue(Module1.Y1) : SpokenValue(Module1.Y2, true);
+    };
 }
 
 // ------------------------------------------------------------------ the printed sheet

@@ -144,6 +144,7 @@ private:
     static inline MenuBarSource menuBarSource_ = nullptr;
 
     QElapsedTimer verdictShown_;  // since the last answer was judged
+    void DescribeCanvases();
 };
 
 } // namespace drillwick

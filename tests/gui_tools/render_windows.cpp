@@ -1,9 +1,11 @@
 // Renders windows offscreen to PNG files, to look at them:
-//   render_windows OUTDIR [main | about | help | info | quit | quit2 | page numbers ...]
-// (no names: all of them)
+//   render_windows [--dark] OUTDIR [main | about | help | info | quit | quit2 | page numbers ...]
+// (no names: all of them). --dark builds them under a dark application
+// palette, as a dark desktop theme sets it.
 // "help" gives one file per tab: help-1.png to help-5.png.
 #include <QApplication>
 #include <QDir>
+#include <QPalette>
 
 #include "app/about_box.h"
 #include "app/main_help.h"
@@ -22,15 +24,20 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The pictures of the build tree, not those of an installed copy.
     Pictures::SetFolderForTest(QStringLiteral(DRILLWICK_TEST_PICTURES));
-    if (argc < 2) {
-        qWarning("usage: render_windows OUTDIR [main | about | help | info | quit | quit2 | page numbers ...]");
+    QStringList args = QApplication::arguments().mid(1);
+    if (args.startsWith(QStringLiteral("--dark"))) {
+        args.removeFirst();
+        QPalette dark(QColor(49, 54, 59));
+        dark.setColor(QPalette::Window, QColor(35, 38, 41));
+        QApplication::setPalette(dark);
+    }
+    if (args.isEmpty()) {
+        qWarning("usage: render_windows [--dark] OUTDIR [main | about | help | info | quit | quit2 | page numbers ...]");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out(args.takeFirst());
     QDir().mkpath(out.path());
-    QStringList names;
-    for (int i = 2; i < argc; ++i)
-        names << QString::fromLocal8Bit(argv[i]);
+    QStringList names = args;
     if (names.isEmpty()) {
         names << QStringLiteral("main") << QStringLiteral("about") << QStringLiteral("help") << QStringLiteral("info")
               << QStringLiteral("quit") << QStringLiteral("quit2");

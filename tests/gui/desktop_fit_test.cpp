@@ -1,0 +1,359 @@
+// How the windows meet the desktop: readable under a dark theme, a keyboard
+// flow that follows the designs and never stalls, and what a screen reader
+// is told about each control.
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QDialog>
+#include <QMenuBar>
+#include <QTabBar>
+
+#include <cmath>
+
+#include "practice/info_box.h"
+#include "practice/quit_dialogs.h"
+#include "framework/accessibility.h"
+#include "practice/engine/slash_form.h"
+#include "practice_fixture.h"
+#include "teaching/help_page.h"
+
+namespace drillwick::testing {
+namespace {
+
+// ---------------------------------------------------------------- contrast
+
+double Luminance(const QColor& c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+// The contrast ratio of two colours as the web content guidelines define it.
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette DarkPalette()
+{
+    QPalette dark(QColor(49, 54, 59));  // light texts on dark fields
+    dark.setColor(QPalette::Window, QColor(35, 38, 41));
+    return dark;
+}
+
+// Windows built after a dark theme has set the application's palette.
+class DarkTheme : public PracticeRun {
+protected:
+    void SetUp() override
+    {
+        saved_ = QApplication::palette();
+        QApplication::setPalette(DarkPalette());
+        PracticeRun::SetUp();
+    }
+    void TearDown() override
+    {
+        PracticeRun::TearDown();
+        QApplication::setPalette(saved_);
+    }
+
+    // A static text's colour against the background its window paints
+    // beside it (a corner of the content, where no control lies).
+    static double TextContrast(DesignWindow& window, const char* text)
+    {
+        auto* t = window.control<StaticText>(QString::fromLatin1(text));
+        EXPECT_TRUE(t) << text;
+        if (!t)
+            return 0;
+        window.show();
+        const QImage shot = window.grab().toImage();
+        const QColor background = shot.pixelColor(window.content()->mapTo(&window, QPoint(1, 1)));
+        return Contrast(t->textColor(), background);
+    }
+
+private:
+    QPalette saved_;
+};
+
+TEST_F(DarkTheme, StaticTextsStandOutFromTheirWindows)
+{
+    EXPECT_GE(TextContrast(*w, "StaticText6"), 4.5) << "main window";
+    QTest::mouseClick(button("InfoButton"), Qt::LeftButton);
+    InfoBox* info = Implicit<InfoBox>::IfOpen();
+    ASSERT_TRUE(info);
+    EXPECT_GE(TextContrast(*info, "StaticText1"), 4.5) << "Info window";
+    HelpPage* page = HelpWindow(29);
+    ASSERT_TRUE(page);
+    EXPECT_GE(TextContrast(*page, "StaticText9"), 4.5) << "teaching page 29";
+}
+
+TEST_F(DarkTheme, StandardControlsAreReadableAndStandardDialogsKeepTheTheme)
+{
+    struct Case {
+        const char* control;
+        QPalette::ColorRole text, background;
+    } cases[] = {
+        {"NameField", QPalette::Text, QPalette::Base},
+        {"InfoButton", QPalette::ButtonText, QPalette::Button},
+        {"RadioButton1", QPalette::WindowText, QPalette::Window},
+        {"PopupMenu1", QPalette::ButtonText, QPalette::Button},
+    };
+    for (const Case& k : cases) {
+        const QPalette p = c(k.control)->palette();
+        EXPECT_GE(Contrast(p.color(QPalette::Active, k.text), p.color(QPalette::Active, k.background)), 4.5)
+            << k.control;
+        // A disabled field still shows the pupil's name.
+        EXPECT_GE(Contrast(p.color(QPalette::Disabled, k.text), p.color(QPalette::Disabled, k.background)), 3.0)
+            << k.control;
+    }
+    // A dialog that is not a design (as the print dialogs) follows the desktop.
+    QDialog standard(w);
+    EXPECT_EQ(standard.palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
+}
+
+// ---------------------------------------------------------------- keyboard
+
+// The design controls that take the focus, in the order of the focus chain,
+// from `first` round to it again. (Tab enters a group of radio buttons once,
+// at its first or checked button; arrows move within it.)
+QStringList TabChain(const DesignWindow& w, QWidget* first)
+{
+    QStringList names;
+    QWidget* x = first;
+    do {
+        if (x->focusPolicy() != Qt::NoFocus && w.designOf(x))
+            names << x->objectName();
+        x = x->nextInFocusChain();
+    } while (x && x != first);
+    return names;
+}
+
+using Keyboard = PracticeRun;
+
+TEST_F(Keyboard, TabFollowsTheMainWindowsTabIndexWithTheFramesInTheirPlaces)
+{
+    // Answer1 (in its frame) and the type buttons (in theirs) number from 0
+    // inside their frames; each frame comes before "Continue", the first
+    // numbered control created after it.
+    EXPECT_EQ(TabChain(*w, field("Answer1")),
+              QStringList({"Answer1", "RadioButton1", "RadioButton2", "RadioButton3", "ContinueButton",
+                           "InfoButton", "NameField", "ClassField", "DateField", "StartButton", "HelpButton",
+                           "PrintButton", "QuitButton", "OKButton", "PopupMenu1"}));
+    // Real presses skip what is hidden or disabled.
+    button("InfoButton")->setFocus();
+    QStringList visited;
+    for (int k = 0; k < 5; ++k) {
+        QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        visited << w->focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited, QStringList({"NameField", "ClassField", "DateField", "PopupMenu1", "RadioButton1"}));
+}
+
+TEST_F(Keyboard, QuitDialogStartsOnDontQuitAndTabsInItsOrder)
+{
+    start();
+    answer(rightAnswer());
+    QTest::mouseClick(button("QuitButton"), Qt::LeftButton);
+    QuitDialogBox* quit = Implicit<QuitDialogBox>::IfOpen();
+    ASSERT_TRUE(quit);
+    auto* dontQuit = quit->control<QPushButton>(QStringLiteral("DonQuitButton"));
+    EXPECT_EQ(quit->focusWidget(), dontQuit);
+    EXPECT_EQ(TabChain(*quit, dontQuit), QStringList({"DonQuitButton", "Quit1"}));
+    QTest::keyClick(dontQuit, Qt::Key_Tab);
+    EXPECT_EQ(quit->focusWidget()->objectName(), "Quit1");
+}
+
+// Creation order and keyboard order differ; a frame and a tab panel number
+// their own controls from 0.
+class OrderedWindow : public DesignWindow {
+public:
+    void BuildDesign() override
+    {
+        using K = Kind;
+        static constexpr ControlDesign rows[] = {
+            {.kind = K::PushButton, .name = "B", .left = 10, .top = 10, .width = 40, .height = 20, .tabIndex = 2},
+            {.kind = K::TextField, .name = "F", .left = 60, .top = 10, .width = 40, .height = 20, .tabIndex = 0},
+            {.kind = K::StaticText, .name = "Caption", .left = 10, .top = 40, .width = 60, .height = 20,
+             .text = "Choose:"},
+            {.kind = K::Rectangle, .name = "Frame", .left = 10, .top = 60, .width = 100, .height = 50},
+            {.kind = K::RadioButton, .name = "Second", .left = 15, .top = 85, .width = 18, .height = 18,
+             .tabIndex = 1, .inside = "Frame"},
+            {.kind = K::RadioButton, .name = "First", .left = 15, .top = 65, .width = 18, .height = 18,
+             .tabIndex = 0, .inside = "Frame", .label = "Caption"},
+            {.kind = K::PushButton, .name = "C", .left = 120, .top = 10, .width = 40, .height = 20, .tabIndex = 1},
+            {.kind = K::TabPanel, .name = "Tabs", .left = 10, .top = 120, .width = 200, .height = 100,
+             .text = "One\rTwo", .tabIndex = 3},
+            {.kind = K::TextField, .name = "OneB", .left = 20, .top = 170, .width = 40, .height = 20,
+             .tabPanelIndex = 1, .tabIndex = 1},
+            {.kind = K::TextField, .name = "OneA", .left = 80, .top = 170, .width = 40, .height = 20,
+             .tabPanelIndex = 1, .tabIndex = 0},
+            {.kind = K::TextField, .name = "TwoA", .left = 20, .top = 170, .width = 40, .height = 20,
+             .tabPanelIndex = 2, .tabIndex = 0},
+        };
+        Build({.title = "Order", .width = 220, .height = 230, .frame = Frame::Dialog, .visible = false}, rows);
+    }
+};
+
+TEST(DesignKeyboard, GroupsTakeTheirContainersPlaceAndKeepTheirOwnOrder)
+{
+    OrderedWindow w;
+    w.BuildDesign();
+    auto* f = w.control<QWidget>(QStringLiteral("F"));
+    QStringList chain;
+    for (QWidget* x = f; chain.size() < 20; x = x->nextInFocusChain()) {
+        if (x == w.control<TabPanel>(QStringLiteral("Tabs"))->bar())
+            chain << QStringLiteral("tab bar");
+        else if (x->focusPolicy() != Qt::NoFocus && w.designOf(x))
+            chain << x->objectName();
+        if (x->nextInFocusChain() == f)
+            break;
+    }
+    EXPECT_EQ(chain, QStringList({"F", "First", "Second", "C", "B", "tab bar", "OneA", "OneB", "TwoA"}));
+    // The label row names its control for screen readers, and follows its text.
+    auto* first = w.control<QWidget>(QStringLiteral("First"));
+    EXPECT_EQ(first->accessibleName(), "Choose:");
+    w.control<StaticText>(QStringLiteral("Caption"))->setText(QStringLiteral("Pick\rone"));
+    EXPECT_EQ(first->accessibleName(), "Pick one");
+}
+
+TEST_F(Keyboard, AfterAnAnswerReturnOrSpaceContinuesAndTheAnswerFieldHasTheFocusAgain)
+{
+    start();
+    answer(rightAnswer());
+    EXPECT_EQ(w->focusWidget(), button("ContinueButton"));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Module1.N, 2);
+    EXPECT_EQ(w->focusWidget(), field("Answer1"));
+
+    answer(QStringLiteral("99/100"));  // wrong: "Continue" all the same
+    EXPECT_EQ(w->focusWidget(), button("ContinueButton"));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(Module1.N, 3);
+    EXPECT_EQ(w->focusWidget(), field("Answer1"));
+    // Return in the answer field still presses "OK", not "Continue".
+    answer(rightAnswer());
+    EXPECT_EQ(Module1.RorW[3], "correct.");
+    EXPECT_EQ(Module1.N, 3);
+}
+
+TEST_F(Keyboard, MenuTitlesCarryMnemonicsAndAltOpensThem)
+{
+    QStringList titles;
+    for (QAction* a : MenuInstance().actions())
+        titles << a->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&Activity", "&Help"}));
+    w->show();
+    QApplication::setActiveWindow(w);
+    QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
+    auto* file = MenuInstance().findChild<QMenu*>(QStringLiteral("UntitledMenu1"));
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->isVisible());
+    file->hide();
+}
+
+// ---------------------------------------------------------------- screen readers
+
+QString Name(QObject* o)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    return a ? a->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+class ScreenReader : public PracticeRun {
+protected:
+    void SetUp() override
+    {
+        PracticeRun::SetUp();
+        SetAnnouncementHookForTest([this](QAccessibleEvent& e) {
+            if (e.type() == QAccessible::NameChanged)
+                announced << e.object()->objectName();
+        });
+    }
+    void TearDown() override
+    {
+        SetAnnouncementHookForTest(nullptr);
+        PracticeRun::TearDown();
+    }
+    QStringList announced;
+};
+
+TEST_F(ScreenReader, StaticTextsAreReadAndTheirChangesAnnounced)
+{
+    QAccessibleInterface* feedback = QAccessible::queryAccessibleInterface(c("RorWStaticText"));
+    ASSERT_TRUE(feedback);
+    EXPECT_EQ(feedback->role(), QAccessible::StaticText);
+    EXPECT_EQ(feedback->text(QAccessible::Name), "To begin, enter your name or click a button for more info.");
+    EXPECT_EQ(Name(c("StaticText1")), "Click a\nButton\nBelow");
+
+    start();
+    answer(rightAnswer());
+    for (const char* changed : {"EquationNumber", "TimerText", "RorWStaticText", "ScoreText"})
+        EXPECT_TRUE(announced.contains(QString::fromLatin1(changed))) << changed;
+    EXPECT_EQ(Name(c("ScoreText")), "10");
+    EXPECT_EQ(Name(c("EquationNumber")), "1");
+}
+
+TEST_F(ScreenReader, FieldsAndTypeButtonsAreNamedByTheirCaptions)
+{
+    struct Case {
+        const char* control;
+        const char* name;
+    } cases[] = {
+        {"NameField", "Please type in your name:"}, {"ClassField", "Class:"},
+        {"DateField", "Date:"},                     {"Answer1", "Your answer:"},
+        {"RadioButton1", "Addition and Subtraction"},
+        {"RadioButton2", "Multiplication and Division"}, {"RadioButton3", "Miscellaneous"},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(Name(c(k.control)), QString::fromUtf8(k.name)) << k.control;
+    // The captions change with the level and the run; the names follow.
+    start(LevelRow::Basic, 1);
+    EXPECT_EQ(Name(c("RadioButton1")), text("StaticText3").simplified());
+    EXPECT_NE(Name(c("RadioButton1")), "Addition and Subtraction");
+    EXPECT_EQ(Name(c("NameField")), "Name:");
+}
+
+TEST_F(ScreenReader, CanvasesReadWhatTheyDraw)
+{
+    start(LevelRow::Average, 1);
+    Module1.Q1[Module1.N] = QStringLiteral("3/1/3 + 7/5/7");
+    w->grab();  // a canvas tells of a change when it draws it
+    EXPECT_EQ(Name(c("Canvas1")), "3 and 1/3 plus 7 and 5/7");
+    EXPECT_TRUE(announced.contains(QStringLiteral("Canvas1")));
+    EXPECT_EQ(Name(c("Canvas2")), "");  // nothing drawn before a wrong answer
+
+    answer(QStringLiteral("2/01/02"));
+    EXPECT_EQ(Name(c("Canvas3")), "2 and 1/2");
+    EXPECT_EQ(Name(c("Canvas2")), SpokenValue(Module1.An1[Module1.N]));
+    EXPECT_FALSE(Name(c("Canvas2")).isEmpty());
+}
+
+TEST_F(ScreenReader, DecimalCanvasesReadTheDecimalText)
+{
+    start(LevelRow::Decimals, 1);
+    EXPECT_EQ(Name(c("Canvas1")), SpokenSum(Module1.Q1[Module1.N]));
+    EXPECT_TRUE(Name(c("Canvas1")).contains(u'.') || Name(c("Canvas1")).contains(Module1.DecPt));
+    answer(QStringLiteral("-0.5"));
+    EXPECT_EQ(Name(c("Canvas3")), "minus 0.5");
+}
+
+TEST_F(ScreenReader, AwardSlotsSayWhatTheyHold)
+{
+    start(LevelRow::Basic, 1);
+    auto slot = [&](int k) { return Name(c<ImageWell>("ImageWell1", k)); };
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(slot(k), "empty") << k;
+    for (int n = 1; n <= AwardStep(LevelRow::Basic, 1); ++n)
+        answerAndContinue(rightAnswer());
+    EXPECT_EQ(slot(1), "star");
+    EXPECT_TRUE(announced.contains(QStringLiteral("ImageWell1")));
+    for (int n = 1; n <= AwardStep(LevelRow::Basic, 1); ++n)
+        answerAndContinue(QStringLiteral("99/100"));
+    EXPECT_EQ(slot(1), "bomb");
+    EXPECT_EQ(slot(2), "empty");
+}
+
+} // namespace
+} // namespace drillwick::testing

@@ -34,10 +34,10 @@ constexpr ControlDesign Small(const char* name, int left, int top, const char* t
 {
     return On(2, T(name, left, top, 16, 16, text, numerator ? "10 U" : "10", color));
 }
-constexpr ControlDesign Radio(const char* name, int top)
+constexpr ControlDesign Radio(const char* name, int top, const char* label)
 {
     return {.kind = K::RadioButton, .name = name, .left = 55, .top = top, .width = 18, .height = 18,
-            .font = "Arial", .bold = true, .tabPanelIndex = 1};
+            .font = "Arial", .bold = true, .tabPanelIndex = 1, .label = label};
 }
 constexpr ControlDesign Picture(const char* name, int top, const char* picture)
 {
@@ -96,9 +96,9 @@ constexpr ControlDesign kControls[] = {
     On(1, T("StaticText1", 36, 50, 500, 335, kInstructions, "")),
     {.kind = K::Rectangle, .name = "Rectangle4", .left = 51, .top = 142, .width = 190, .height = 87,
      .color = 0x000000, .border = 1, .fill = 0xE6E6E6, .tabPanelIndex = 1},
-    Radio("RadioButton1", 148),
-    Radio("RadioButton2", 177),
-    Radio("RadioButton3", 206),
+    Radio("RadioButton1", 148, "StaticText3"),
+    Radio("RadioButton2", 177, "StaticText11"),
+    Radio("RadioButton3", 206, "StaticText13"),
     On(1, T("StaticText2", 49, 91, 203, 23, "Select Level and Type of Sums:", "System B S")),
     On(1, T("StaticText3", 76, 147, 176, 20, "Addition and Subtraction", "System S")),
     On(1, T("StaticText11", 76, 176, 176, 20, "Multiplication and Division", "System S")),

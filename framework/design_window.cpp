@@ -258,10 +258,11 @@ void DesignWindow::nameByLabels()
         const ControlDesign& d = *designs_.value(c);
         if (!*d.label)
             continue;
-        auto* label = control<StaticText>(QString::fromUtf8(d.label));
+        // A caption that is not in the design stops the build, as a
+        // misnamed handler control does.
+        auto* label = require<StaticText>(QString::fromUtf8(d.label));
         auto* w = qobject_cast<QWidget*>(c);
-        Q_ASSERT(label && w);
-        if (!label || !w)
+        if (!w)
             continue;
         const auto name = [w](const QString& text) { w->setAccessibleName(text.simplified()); };
         name(label->text());

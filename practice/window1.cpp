@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <utility>
 
 #include "framework/controls.h"
 #include "framework/key_by_key_validator.h"
@@ -578,12 +579,16 @@ void Window1::PrintButton_Action()
         quit->show();
         StaticText12->setVisible(correctShown);
         Canvas2->update();
+        if (!colourBeforePrintFailure_)
+            colourBeforePrintFailure_ = RorWStaticText->textColor();
         SetFeedback(PrintFailedMessage(outcome), AnswerColour::Error);
         return;
     } else {
         m.flag2 = 1;
     }
     quit->show();
+    if (colourBeforePrintFailure_)
+        RorWStaticText->setTextColor(*std::exchange(colourBeforePrintFailure_, std::nullopt));
     SetFeedback(ScoreMessage());
 }
 

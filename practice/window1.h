@@ -144,6 +144,9 @@ private:
     static inline MenuBarSource menuBarSource_ = nullptr;
 
     QElapsedTimer verdictShown_;  // since the last answer was judged
+    // The feedback line's colour before a failed print turned it red; the
+    // score comes back in it when a later print goes through or is cancelled.
+    std::optional<QColor> colourBeforePrintFailure_;
     void DescribeCanvases();
 };
 

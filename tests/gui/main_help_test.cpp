@@ -162,6 +162,20 @@ TEST_F(Help, LevelAndTypeChoicesChangeLabelsDescriptionAndNote)
     }
 }
 
+TEST_F(Help, TypeButtonsAreNamedByTheirCaptionsAsTheLevelChanges)
+{
+    MainHelp& w = Open();
+    const auto names = [&] {
+        QStringList out;
+        for (int k = 1; k <= 3; ++k)
+            out << Type(w, k)->accessibleName();
+        return out;
+    };
+    EXPECT_EQ(names(), kStandard);
+    Level(w)->setCurrentIndex(Basic);
+    EXPECT_EQ(names(), kBasic);
+}
+
 TEST_F(Help, DescriptionsAreDistinctAndRowsPastBasicUseTheDecimalsTexts)
 {
     EXPECT_EQ(MainHelp::Description(Basic, 2),

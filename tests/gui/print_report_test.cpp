@@ -198,6 +198,7 @@ TEST_F(PrintReport, APrintThatCannotStartSaysWhyAndLeavesTheRunAsItWas)
     start();
     answer(QStringLiteral("99/100"));
     ASSERT_TRUE(shown("StaticText12"));
+    const QColor verdictColour = c<StaticText>("RorWStaticText")->textColor();
     for (const auto& f : failures) {
         SCOPED_TRACE(f.why);
         dialogs.pdfFile = f.file;
@@ -219,6 +220,8 @@ TEST_F(PrintReport, APrintThatCannotStartSaysWhyAndLeavesTheRunAsItWas)
     EXPECT_EQ(Module1.flag2, 1);
     EXPECT_TRUE(QFile::exists(goodFile));
     EXPECT_EQ(text("RorWStaticText"), "Your Score: 0/100 Marks.");
+    // The error's red goes with the error.
+    EXPECT_EQ(c<StaticText>("RorWStaticText")->textColor(), verdictColour);
 }
 
 TEST_F(PrintReport, ThePrintJobIsNamedAfterThePupilTheClassAndTheDate)

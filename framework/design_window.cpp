@@ -33,8 +33,10 @@ QString Key(const QString& name, int index)
 
 // The light palette the designs were drawn on, whatever the desktop theme:
 // their black and coloured texts stand on the window itself, which a dark
-// theme would paint dark. Disabled texts stay grey but readable: a disabled
-// field still shows the pupil's name.
+// theme would paint dark. These are Qt's own light colours (which Qt offers
+// no public way to ask for once a theme has replaced them), but for disabled
+// texts, which stay grey yet readable: a disabled field still shows the
+// pupil's name.
 QPalette DesignPalette()
 {
     const QColor window(239, 239, 239);

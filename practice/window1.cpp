@@ -275,10 +275,9 @@ void Window1::RadioButton_Action(int type)
 {
     if (TypeButton(type)->isChecked()) {
         Module1.Level = type;
-        auto* name = NameField;
-        name->setEnabled(true);
-        name->setFocus();
-        if (!name->text().isEmpty())
+        NameField->setEnabled(true);
+        NameField->setFocus();
+        if (!NameField->text().isEmpty())
             StartButton->setEnabled(true);
     }
     StaticText7->setText(InstructionLabel(Level(), type));
@@ -286,19 +285,17 @@ void Window1::RadioButton_Action(int type)
 
 void Window1::NameField_TextChange()
 {
-    auto* start = StartButton;
-    auto* name = NameField;
-    start->setEnabled(false);
-    const QString text = name->text();
+    StartButton->setEnabled(false);
+    const QString text = NameField->text();
     if (!text.isEmpty()) {
         const char16_t c = text.front().unicode();
         if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-            start->setEnabled(true);
+            StartButton->setEnabled(true);
         else
-            name->setText(QString());  // raises this handler again, which finds the field empty
+            NameField->setText(QString());  // raises this handler again, which finds the field empty
     }
     if (Module1.Level == 0)
-        start->setEnabled(false);
+        StartButton->setEnabled(false);
 }
 
 void Window1::StartButton_MouseEnter()
@@ -327,9 +324,8 @@ void Window1::StartButton_Action()
         return;
 
     // Lock the choice for the rest of the run.
-    auto* help = HelpButton;
-    help->setText(QStringLiteral("Help Me"));
-    help->show();
+    HelpButton->setText(QStringLiteral("Help Me"));
+    HelpButton->show();
     for (QWidget* c : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, RadioButton3, DateField})
         c->setEnabled(false);
     StartButton->hide();
@@ -350,22 +346,20 @@ void Window1::StartButton_Action()
 
     EquationNumber->setText(QString::number(Module1.N));
     Canvas1->update();
-    auto* answer = Answer1;
-    answer->show();
-    answer->setEnabled(true);
+    Answer1->show();
+    Answer1->setEnabled(true);
     OKButton->show();
     SetFeedback(TypeAnswerMessage, TypeAnswerColour);
     for (StaticText* c : {StaticText5, StaticText7, StaticText10})
         c->show();
     Canvas3->hide();
-    answer->setFocus();
+    Answer1->setFocus();
     TimerText->setText(ClockText(0));
 }
 
 void Window1::ContinueButton_Action()
 {
-    auto* cont = ContinueButton;
-    if (!Shown(cont) || !cont->isEnabled())
+    if (!Shown(ContinueButton) || !ContinueButton->isEnabled())
         return;
     const auto sinceVerdict = verdictShown_.isValid() ? std::optional(verdictShown_.elapsed()) : std::nullopt;
     if (ContinueTooSoon(sinceVerdict, QGuiApplication::styleHints()->mouseDoubleClickInterval()))
@@ -373,19 +367,17 @@ void Window1::ContinueButton_Action()
     if (SumLimitReached()) {
         QApplication::beep();
         SetFeedback(MaxSumsMessage);
-        cont->hide();
+        ContinueButton->hide();
         return;
     }
     PrintButton->hide();
-    cont->hide();
+    ContinueButton->hide();
     QuitButton->hide();
-    auto* start = StartButton;
-    start->setEnabled(true);
-    auto* answer = Answer1;
-    answer->setReadOnly(false);
-    answer->clear();
+    StartButton->setEnabled(true);
+    Answer1->setReadOnly(false);
+    Answer1->clear();
     SetFeedback(QString());
-    start->click();
+    StartButton->click();
     OKButton->show();
     Module1.HelpUse = 0;
 }
@@ -409,17 +401,15 @@ void Window1::Timer1_Action()
 
 bool Window1::Answer1_KeyDown(QChar key)
 {
-    const auto* answer = Answer1;
-    const int caret = answer->hasSelectedText() ? answer->selectionStart() : answer->cursorPosition();
-    return AnswerKeyRefused(answer->text(), caret, key, Level() == LevelRow::Decimals, DecPtChar());
+    const int caret = Answer1->hasSelectedText() ? Answer1->selectionStart() : Answer1->cursorPosition();
+    return AnswerKeyRefused(Answer1->text(), caret, key, Level() == LevelRow::Decimals, DecPtChar());
 }
 
 void Window1::Answer1_TextChange()
 {
-    auto* answer = Answer1;
-    if (const auto text = AnswerLeadingZero(answer->text(), Level() == LevelRow::Decimals)) {
-        answer->setText(*text);
-        answer->setCursorPosition(static_cast<int>(answer->text().size()));
+    if (const auto text = AnswerLeadingZero(Answer1->text(), Level() == LevelRow::Decimals)) {
+        Answer1->setText(*text);
+        Answer1->setCursorPosition(static_cast<int>(Answer1->text().size()));
     }
 }
 
@@ -427,20 +417,18 @@ void Window1::Answer1_TextChange()
 
 void Window1::OKButton_Action()
 {
-    auto* ok = OKButton;
-    if (!Shown(ok) || !ok->isEnabled())
+    if (!Shown(OKButton) || !OKButton->isEnabled())
         return;
-    auto* answer = Answer1;
-    const AnswerOutcome out = CheckAnswer(answer->text(), Level());
+    const AnswerOutcome out = CheckAnswer(Answer1->text(), Level());
     switch (out.verdict) {
     case AnswerVerdict::NoSumOpen:
         return;
     case AnswerVerdict::Refused:
         SetFeedback(out.message, out.messageColour);
-        answer->setFocus();
+        Answer1->setFocus();
         if (out.caretToEnd) {
-            answer->deselect();
-            answer->setCursorPosition(static_cast<int>(answer->text().size()));
+            Answer1->deselect();
+            Answer1->setCursorPosition(static_cast<int>(Answer1->text().size()));
         }
         return;
     case AnswerVerdict::Right:
@@ -449,8 +437,8 @@ void Window1::OKButton_Action()
     }
 
     verdictShown_.start();
-    ok->hide();
-    answer->setEnabled(false);
+    OKButton->hide();
+    Answer1->setEnabled(false);
     PrintButton->show();
     ContinueButton->setVisible(out.showContinue);
     QuitButton->show();
@@ -458,27 +446,21 @@ void Window1::OKButton_Action()
     if (out.changedSlot != 0)
         SetWellPicture(*ImageWell1[static_cast<std::size_t>(out.changedSlot)], out.slotPicture);
 
-    auto* score = ScoreText;
-    score->setTextColor(ToColor(out.scoreColour));
-    score->setText(out.scoreText);
+    ScoreText->setTextColor(ToColor(out.scoreColour));
+    ScoreText->setText(out.scoreText);
 
     if (out.verdict == AnswerVerdict::Wrong) {
         StaticText12->show();
         Canvas2->update();
     }
     SetFeedback(out.message, out.messageColour);
-    answer->hide();
-    auto* pupil = Canvas3;
-    pupil->show();
-    pupil->update();
-    // The keyboard goes on from the next step: Space presses the button
-    // with the focus, Return the default one ("Continue" while it shows).
-    for (QPushButton* next : {ContinueButton, PrintButton, QuitButton}) {
-        if (Shown(next) && next->isEnabled()) {
-            next->setFocus();
-            break;
-        }
-    }
+    Answer1->hide();
+    Canvas3->show();
+    Canvas3->update();
+    // The keyboard goes on from here: Space presses the button with the
+    // focus, Return the default one ("Continue" while it shows).
+    if (out.showContinue)
+        ContinueButton->setFocus();
 }
 
 // ------------------------------------------------------------------ text-book drawing
@@ -543,17 +525,14 @@ void Window1::PrintButton_Action()
 {
     // Pressed by the pupil, or by "Print..." which enables the button for the
     // press; either way only with a sheet to print.
-    auto* print = PrintButton;
-    if (!print->isEnabled() || !CanPrint())
+    if (!PrintButton->isEnabled() || !CanPrint())
         return;
-    auto* cont = ContinueButton;
-    auto* quit = QuitButton;
-    const bool continueShown = Shown(cont), correctShown = Shown(StaticText12);
+    const bool continueShown = Shown(ContinueButton), correctShown = Shown(StaticText12);
     auto& m = Module1;
     m.count = 0;
-    cont->hide();
-    quit->hide();
-    print->setEnabled(false);
+    ContinueButton->hide();
+    QuitButton->hide();
+    PrintButton->setEnabled(false);
     StaticText12->hide();
     Canvas2->update();
     update();
@@ -569,14 +548,14 @@ void Window1::PrintButton_Action()
 
     // A confirmed dialog prints, laid out for the paper and orientation chosen in it.
     if (!confirmed) {
-        print->setEnabled(true);
-        cont->setVisible(CanMakeSum());
+        PrintButton->setEnabled(true);
+        ContinueButton->setVisible(CanMakeSum());
     } else if (const PrintOutcome outcome = PrintResultSheet(printer, fields); outcome != PrintOutcome::Printed) {
         // Nothing was printed: the run stays as it was before the press, so
         // that the teacher can put things right and try again.
-        print->setEnabled(true);
-        cont->setVisible(continueShown);
-        quit->show();
+        PrintButton->setEnabled(true);
+        ContinueButton->setVisible(continueShown);
+        QuitButton->show();
         StaticText12->setVisible(correctShown);
         Canvas2->update();
         if (!colourBeforePrintFailure_)
@@ -586,7 +565,7 @@ void Window1::PrintButton_Action()
     } else {
         m.flag2 = 1;
     }
-    quit->show();
+    QuitButton->show();
     if (colourBeforePrintFailure_)
         RorWStaticText->setTextColor(*std::exchange(colourBeforePrintFailure_, std::nullopt));
     SetFeedback(ScoreMessage());

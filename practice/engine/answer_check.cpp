@@ -100,10 +100,12 @@ TypedAnswer AnswerToSlashForm(const QString& typed, bool decimals, QChar decPt)
     TypedAnswer a;
     a.Y1 = typed;
     if (decimals) {
-        if (a.Y1.startsWith(decPt))
-            a.Y1.prepend(u'0');
-        const auto normal = DecimalNormalForm(a.Y1, decPt);
+        // Read as typed: the "0" shown before a leading separator would make
+        // a number of a lone separator.
+        const auto normal = DecimalNormalForm(typed, decPt);
         a.number = normal.has_value();
+        if (a.number && typed.startsWith(decPt))
+            a.Y1.prepend(u'0');
         a.Y2 = normal.value_or(a.Y1);
         return a;
     }

@@ -22,12 +22,12 @@ inline constexpr unsigned ScoreLow = 0xFF0000;   // below 50 percent
 
 // A typed answer in the form it is compared in.
 struct TypedAnswer {
-    QString Y1;          // as typed; under "Decimals" a leading separator gets a "0" before it
+    QString Y1;          // as typed; under "Decimals" a number's leading separator gets a "0" before it
     QString Y2;          // slash form; under "Decimals" the number's DecimalNormalForm
     int S = 0;           // "/" characters (counted outside "Decimals" only)
     int M = 0;           // "-" characters (counted outside "Decimals" only)
-    bool number = true;  // under "Decimals": Y1 is a number; a text that is not
-                         // (a lone "-", "5-3") keeps Y2 = Y1 and breaks rule 9
+    bool number = true;  // under "Decimals": the text is a number; one that is not
+                         // (a lone "-" or separator, "5-3") keeps Y2 = Y1 and breaks rule 9
 };
 
 // Exactly one "/" gets a "/" in front, behind a leading "-" (3/4 to /3/4,

@@ -115,10 +115,13 @@ TEST(AnswerForm, DecimalsAreReadAsNumbers)
     };
     const Case cases[] = {
         {".5", u'.', "0.5", "0.5", true},    {"0.50", u'.', "0.50", "0.5", true}, {"0.5", u'.', "0.5", "0.5", true},
-        {"12", u'.', "12", "12", true},      {"5.", u'.', "5.", "5", true},       {".", u'.', "0.", "0", true},
+        {"12", u'.', "12", "12", true},      {"5.", u'.', "5.", "5", true},       {"0.", u'.', "0.", "0", true},
         {"-.5", u'.', "-.5", "-0.5", true},  {"007", u'.', "007", "7", true},     {",25", u',', "0,25", "0,25", true},
         {"1,5", u',', "1,5", "1,5", true},   {"-", u'.', "-", "-", false},        {"5-3", u'.', "5-3", "5-3", false},
         {"1.5", u',', "1.5", "1.5", false},  {"3/4", u'.', "3/4", "3/4", false},  {"--2", u'.', "--2", "--2", false},
+        // A lone separator is no number, though shown it would read "0.".
+        {".", u'.', ".", ".", false},        {",", u',', ",", ",", false},        {"-,", u',', "-,", "-,", false},
+        {"0,", u',', "0,", "0", true},
     };
     for (const Case& c : cases) {
         const TypedAnswer a = AnswerToSlashForm(QString::fromLatin1(c.typed), true, c.decPt);
@@ -142,7 +145,7 @@ TEST(AnswerForm, EightRulesInOrder)
     // Under "Decimals" no sign is counted: an empty answer, or one that is no
     // number, are the rules the field's keys can reach.
     const std::pair<const char*, int> decimals[] = {
-        {"", 1}, {"-", 9}, {"5-3", 9}, {"--", 9}, {"1-", 9}, {"-.", 9}, {"-.5", 0}, {".", 0}, {"2.50", 0},
+        {"", 1}, {"-", 9}, {"5-3", 9}, {"--", 9}, {"1-", 9}, {"-.", 9}, {"-.5", 0}, {".", 9}, {"0.", 0}, {"2.50", 0},
     };
     for (const auto& [typed, rule] : decimals)
         EXPECT_EQ(BrokenAnswerRule(AnswerToSlashForm(QString::fromLatin1(typed), true, u'.')), rule) << typed;
@@ -241,6 +244,7 @@ TEST_F(Scoring, DecimalsJudgedDigitForDigit)
         {"0.5", ".5", ".", true},              {"0.5", "0.50", ".", true},          {"0.5", "00.5", ".", true},
         {"-0.5", "-.5", ".", true},            {"-0.5", "-0.50", ".", true},        {"-0.5", "0.5", ".", false},
         {"5", "5.0", ".", true},               {"5", "5.", ".", true},              {"5", "05", ".", true},
+        {"0", "0.", ".", true},                {"0", "0,", ",", true},
         {"0", "-0", ".", true},                {"0", "0.000", ".", true},
         {"0.3333333333", "0.33333333333", ".", false},  // the answer's own text is what is right
         {"2,5", "2,50", ",", true},            {"2,5", ",5", ",", false},           {"0,5", ",5", ",", true},
@@ -261,7 +265,7 @@ TEST_F(Scoring, DecimalThatIsNoNumberIsRefused)
         const QString message = QStringLiteral("Error in answer - Please key in a number, such as 2") + Module1.DecPt +
                                 QStringLiteral("5.");
         const QString notNumbers[] = {QStringLiteral("-"), QStringLiteral("5-3"), QStringLiteral("--1"),
-                                      QStringLiteral("1-"), QStringLiteral("-") + Module1.DecPt};
+                                      QStringLiteral("1-"), QStringLiteral("-") + Module1.DecPt, Module1.DecPt};
         for (const QString& typed : notNumbers) {
             SetUp();
             Module1.DecPt = QString::fromLatin1(decPt);

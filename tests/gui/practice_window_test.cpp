@@ -372,17 +372,32 @@ TEST_F(PracticeRun, DecimalAnswerThatIsNoNumberStaysWithAMessage)
     auto* a = field("Answer1");
     const QString message = QStringLiteral("Error in answer - Please key in a number, such as 2") + Module1.DecPt +
                             QStringLiteral("5.");
-    for (const char* typed : {"-", "5-3", "--1", "1-"}) {
+    const QString sep = Module1.DecPt;
+    for (const QString& typed : {QStringLiteral("-"), QStringLiteral("5-3"), QStringLiteral("--1"), QStringLiteral("1-"),
+                                 u'-' + sep, sep}) {
         a->clear();
-        answer(QString::fromLatin1(typed));
-        EXPECT_EQ(text("RorWStaticText"), message) << typed;
+        answer(typed);
+        EXPECT_EQ(text("RorWStaticText"), message) << typed.toStdString();
         EXPECT_EQ(c<StaticText>("RorWStaticText")->textColor(), QColor(255, 0, 0));
-        EXPECT_EQ(a->text(), QString::fromLatin1(typed));
+        EXPECT_EQ(a->text(), typed);
         EXPECT_EQ(a->cursorPosition(), a->text().size());
         EXPECT_TRUE(shown("OKButton"));
         EXPECT_TRUE(Module1.RorW[1].isEmpty());
         EXPECT_EQ(Module1.Wrong, 0);
+        EXPECT_EQ(Module1.Score, 0);
     }
+
+    // Full-width digits are refused, so their paste leaves a lone separator.
+    a->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("\uFF13") + sep + QStringLiteral("\uFF15"));
+    QTest::keyClick(a, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(a->text(), sep);
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_EQ(text("RorWStaticText"), message);
+    EXPECT_EQ(a->text(), sep);
+    EXPECT_TRUE(Module1.RorW[1].isEmpty());
+    EXPECT_EQ(Module1.Wrong, 0);
+    EXPECT_EQ(Module1.Score, 0);
 }
 
 TEST_F(PracticeRun, ClockCountsWholeSecondsWhileTheSumIsOpen)

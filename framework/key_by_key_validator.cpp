@@ -1,12 +1,14 @@
 #include "framework/key_by_key_validator.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace drillwick {
 
 KeyByKeyValidator::KeyByKeyValidator(QLineEdit* field, TypeRule type)
-    : QValidator(field), field_(field), type_(std::move(type))
+    : QValidator(field), field_(field), type_(std::move(type)), limit_(field->maxLength())
 {
+    field->setMaxLength(std::numeric_limits<int>::max());
     before_.text = field->text();
     RememberSelection();
     // Qt reports a move of the caret or the selection after the change it
@@ -57,7 +59,25 @@ QValidator::State KeyByKeyValidator::validate(QString& input, int& pos) const
     const QString inserted = input.mid(from, input.size() - from - (old.size() - to));
 
     if (!inserted.isEmpty()) {
-        const auto typed = type_(old, from, to, inserted);
+        const auto typedStart = [&](qsizetype n) { return type_(old, from, to, inserted.left(n)); };
+        auto typed = typedStart(inserted.size());
+        if (typed && typed->text.size() > limit_) {
+            // Keys stop going in once the field is full: the longest start of
+            // the insertion whose typing fits is kept. Typing more never
+            // leaves a shorter text, so it is found by halving the gap
+            // between a start that fits and one that overflows.
+            const auto fits = [&](qsizetype n) {
+                const auto start = typedStart(n);
+                return !start || start->text.size() <= limit_;
+            };
+            qsizetype fitting = 0;
+            qsizetype overflowing = inserted.size();
+            while (overflowing - fitting > 1) {
+                const qsizetype middle = fitting + (overflowing - fitting) / 2;
+                (fits(middle) ? fitting : overflowing) = middle;
+            }
+            typed = typedStart(fitting);
+        }
         if (!typed)
             return Invalid;  // Qt puts the text, selection and caret back
         input = typed->text;

@@ -3,8 +3,9 @@
 // its validator, whether it came from a key, a paste (shortcut, context menu,
 // middle click), a drop or an input method. This validator finds what the
 // change inserted and where, and lets the field take only what the given
-// typing rule makes of it. The field's maximum length applies first: Qt
-// cuts off what would overflow before the validator sees the change.
+// typing rule makes of it. The field's maximum length applies last, to what
+// the rule keeps: the validator takes it over from the field, which would
+// otherwise cut a paste before its white space is dropped.
 
 #include <QLineEdit>
 #include <QString>
@@ -28,10 +29,13 @@ public:
     using TypeRule =
         std::function<std::optional<Typed>(const QString& text, int from, int to, const QString& inserted)>;
 
-    // Becomes the field's validator, owned by the field.
+    // Becomes the field's validator, owned by the field, and keeps the
+    // field's maximum length in its place.
     KeyByKeyValidator(QLineEdit* field, TypeRule type);
 
     State validate(QString& input, int& pos) const override;
+    // The most characters the field takes.
+    int limit() const { return limit_; }
 
 private:
     // The field as it was before the change being validated.
@@ -44,6 +48,7 @@ private:
 
     QLineEdit* field_;
     TypeRule type_;
+    int limit_;
     mutable Before before_;
 };
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "framework/controls.h"
+#include "framework/key_by_key_validator.h"
 #include "practice/window1.h"
 
 using namespace drillwick;
@@ -100,7 +101,10 @@ TEST(DesignWindow, MainWindowBuildsEveryControlInOrder)
         EXPECT_EQ(c->geometry(), b.rect) << b.name;
     }
     auto* answer = w.control<QLineEdit>("Answer1");
-    EXPECT_EQ(answer->maxLength(), 20);
+    // The answer field's limit is kept by its validator, which applies it to what the field takes.
+    const auto* typing = qobject_cast<const KeyByKeyValidator*>(answer->validator());
+    ASSERT_TRUE(typing);
+    EXPECT_EQ(typing->limit(), 20);
     EXPECT_FALSE(answer->isEnabled());
     EXPECT_EQ(w.control<QLineEdit>("NameField")->maxLength(), 40);
     EXPECT_EQ(w.control<QPushButton>("PrintButton")->text(), "Print  Report");

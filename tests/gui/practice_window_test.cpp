@@ -336,7 +336,15 @@ TEST_F(PracticeRun, AnswerFieldTakesTextInOnePieceAsTypedKeyByKey)
                                  {QStringLiteral("abc"), QString()},
                                  {QStringLiteral("1 2/3"), QStringLiteral("12/3")},
                                  {QStringLiteral("00/3"), QStringLiteral("/3")},
+                                 // The limit of 20 counts what the field takes, not the white space.
+                                 {QString(25, u' ') + QStringLiteral("3/4"), QStringLiteral("3/4")},
+                                 {QString(25, u'7'), QString(20, u'7')},
+                                 {QStringLiteral("12345 67890 12345 67890 12345"), QStringLiteral("12345678901234567890")},
                              });
+    // Keys stop going in at the limit too.
+    a->clear();
+    QTest::keyClicks(a, QString(25, u'7'));
+    EXPECT_EQ(a->text(), QString(20, u'7'));
 
     // A refused paste leaves the selection as it was.
     a->setText(QStringLiteral("7/8"));
@@ -363,6 +371,7 @@ TEST_F(PracticeRun, DecimalsAnswerTakesTextInOnePieceAsTypedKeyByKey)
                                                 {u'1' + sep + u'2' + sep + u'3', u'1' + sep + QStringLiteral("23")},
                                                 {u'2' + other + u'5', QStringLiteral("25")},
                                                 {QStringLiteral("3/4"), QStringLiteral("34")},
+                                                {QString(25, u' ') + u'2' + sep + u'5', u'2' + sep + u'5'},
                                             });
 }
 

@@ -4,8 +4,9 @@
 namespace drillwick {
 
 // The id the desktop knows the program by: the name of its desktop entry
-// (org.example.drillwick.desktop) and of its AppStream metainfo file.
-inline constexpr char kDesktopId[] = "org.example.drillwick";
+// (org.example.drillwick.desktop) and of its AppStream metainfo file. The
+// build sets it, from the id its install rules name those files after.
+inline constexpr char kDesktopId[] = DRILLWICK_DESKTOP_ID;
 
 // Answers the command line before anything needs a display: "--help" and
 // "--version" print their text and give 0, anything else is refused with one

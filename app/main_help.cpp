@@ -52,8 +52,8 @@ constexpr const char* kInstructions =
     "screen after that.\r\r\r\r\rMaximum number of sums per session: 200\r(New sums will be generated with each "
     "session.)";
 
-// Requirements and removal as they are for this program on Linux; the contact
-// block comes from the build's settings.
+// Requirements and removal as they are for this program on Linux; the files
+// named after the desktop id and the contact block come from the build's settings.
 constexpr const char* kSupport =
     "For more information, click the 'Info' button on the main window or refer to the User's Manual.\r\r"
     "System Requirements:\r\r"
@@ -61,7 +61,8 @@ constexpr const char* kSupport =
     "Qt 6.4 or later\r\r\r"
     "To uninstall the program:\r\r"
     "Remove the drillwick package with your package manager, or delete the\r"
-    "installed files: bin/drillwick, share/drillwick, drillwick.desktop and the icon.\r\r\r"
+    "installed files: bin/drillwick, share/drillwick, the drillwick icons,\r"
+    DRILLWICK_DESKTOP_ID ".desktop and " DRILLWICK_DESKTOP_ID ".metainfo.xml.\r\r"
     "If you have any other questions, need support, or wish to report a bug, please contact us:\r\r"
     "Email: " DRILLWICK_SUPPORT_EMAIL "\r\r\r\r\r" DRILLWICK_COMPANY "\r" DRILLWICK_COUNTRY ".\r"
     "Web site: " DRILLWICK_HOMEPAGE;

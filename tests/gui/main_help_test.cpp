@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -267,6 +268,21 @@ TEST_F(Help, TheAwardsTabShowsTheSharedPicturesOrEmptyWells)
     for (const auto& c : wells)
         EXPECT_TRUE(bare.control<ImageWell>(QString::fromLatin1(c.well))->picture().isNull()) << c.well;
     EXPECT_FALSE(bare.control<StaticText>(QStringLiteral("StaticText53"))->text().isEmpty());
+}
+
+TEST_F(Help, TheSupportTabNamesTheFilesTheInstallPuts)
+{
+    MainHelp& w = Open();
+    const QString support = w.control<StaticText>(QStringLiteral("StaticText12"))->text();
+    // Every desktop file the text names is one the install rules put, and each of those is named.
+    QStringList named;
+    for (const auto& m : QRegularExpression(QStringLiteral("[\\w.]+\\.(?:desktop|xml)\\b")).globalMatch(support))
+        named << m.captured();
+    EXPECT_EQ(named, QStringList({QStringLiteral(DRILLWICK_INSTALLED_DESKTOP_ENTRY),
+                                  QStringLiteral(DRILLWICK_INSTALLED_METAINFO)}))
+        << support.toStdString();
+    EXPECT_TRUE(support.contains(QStringLiteral("installed files: bin/drillwick, share/drillwick, the drillwick icons,")));
+    EXPECT_TRUE(support.contains(QStringLiteral("Email: " DRILLWICK_SUPPORT_EMAIL)));
 }
 
 TEST_F(Help, ChoicesHereLeaveTheMainWindowAsItWas)

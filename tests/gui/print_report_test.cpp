@@ -273,3 +273,41 @@ TEST_F(PrintReport, ThePrintJobIsNamedAfterThePupilTheClassAndTheDate)
     const QString date = QLocale().toString(Module1.da.date(), QStringLiteral("d MMM yyyy"));
     EXPECT_EQ(dialogs.docNameSeen, QStringLiteral("Drillwick - Ann - 5_B - ") + date);
 }
+
+TEST_F(PrintReport, PointingAtTheDisabledPrintReportPutsBackTheMessageBefore)
+{
+    const QString goodFile = dialogs.pdfFile;
+    start();
+    answer(QStringLiteral("99/100"));
+    const QColor verdictColour = c<StaticText>("RorWStaticText")->textColor();
+    const struct {
+        const char* why;
+        QString file;
+        const char* message;
+        QColor colour;
+    } prints[] = {
+        {"a print from the menu that failed", QStringLiteral("/dev/full"),
+         "Report not printed - the file cannot be written. Please try again.", QColor(0xFF, 0, 0)},
+        {"a print from the menu that went through", goodFile, "Your Score: 0/100 Marks.", verdictColour},
+    };
+    auto* line = c<StaticText>("RorWStaticText");
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    for (const auto& p : prints) {
+        SCOPED_TRACE(p.why);
+        dialogs.pdfFile = p.file;
+        menuChoose("FilePrint");
+        ASSERT_FALSE(button("PrintButton")->isEnabled());
+        ASSERT_EQ(text("RorWStaticText"), QString::fromLatin1(p.message));
+        QApplication::sendEvent(button("PrintButton"), &enter);
+        EXPECT_EQ(text("RorWStaticText"), PrintFromMenuMessage);
+        QApplication::sendEvent(button("PrintButton"), &leave);
+        EXPECT_EQ(text("RorWStaticText"), QString::fromLatin1(p.message));
+        EXPECT_EQ(line->textColor(), p.colour);
+    }
+    // A message that replaces the hint while the pointer is there stays when it leaves.
+    QApplication::sendEvent(button("PrintButton"), &enter);
+    dialogs.pdfFile = prints[0].file;
+    menuChoose("FilePrint");
+    QApplication::sendEvent(button("PrintButton"), &leave);
+    EXPECT_EQ(text("RorWStaticText"), QString::fromLatin1(prints[0].message));
+}

@@ -1,5 +1,6 @@
 #include "framework/printing.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPageLayout>
@@ -7,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace drillwick {
@@ -131,6 +133,17 @@ PageMetrics MetricsOf(const QPrinter& printer)
     m.paperLeft = -Whole(paint.left() - full.left());
     m.paperTop = -Whole(paint.top() - full.top());
     return m;
+}
+
+bool PrintedFileWhole(const QString& fileName)
+{
+    // Only the tail is read: a device such as /dev/full would read forever.
+    constexpr qint64 tail = 32;
+    QFile file(fileName);
+    const qint64 size = file.size();
+    if (size <= 0 || !file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, size - tail)))
+        return false;
+    return file.read(tail).trimmed().endsWith("%%EOF");
 }
 
 } // namespace drillwick

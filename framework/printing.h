@@ -43,4 +43,9 @@ struct PageMetrics {
 };
 PageMetrics MetricsOf(const QPrinter& printer);
 
+// Whether a document printed to file was written whole. The painter's end
+// does not report a failed write (a full disk leaves the file empty or cut
+// off), so the file is read back: it must end with the PDF end marker.
+bool PrintedFileWhole(const QString& file);
+
 } // namespace drillwick

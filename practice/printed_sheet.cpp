@@ -217,6 +217,8 @@ PrintOutcome PrintResultSheet(QPrinter& printer, const SheetFields& fields)
     DrawResultSheet(g, MetricsOf(printer), fields);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         return FailureOf(printer);
+    if (!printer.outputFileName().isEmpty() && !PrintedFileWhole(printer.outputFileName()))
+        return FailureOf(printer);
     return PrintOutcome::Printed;
 }
 

@@ -38,7 +38,8 @@ void DrawResultSheet(Surface& g, const PageMetrics& page, const SheetFields& fie
 
 // Prints the whole sheet on printer, laid out in points for the paper and
 // orientation it holds, whatever its resolution. Anything but Printed when
-// the printer cannot be painted on or reports an error, with the reason.
+// the printer cannot be painted on or reports an error, or the file printed
+// to was not written whole, with the reason.
 PrintOutcome PrintResultSheet(QPrinter& printer, const SheetFields& fields);
 
 namespace Styles {

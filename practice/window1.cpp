@@ -573,14 +573,21 @@ void Window1::PrintButton_Action()
 
 void Window1::PrintButton_MouseEnter()
 {
-    if (!PrintButton->isEnabled())
+    if (!PrintButton->isEnabled()) {
+        feedbackBeforeHover_ = Feedback{RorWStaticText->text(), RorWStaticText->textColor()};
         SetFeedback(PrintFromMenuMessage);
+    }
 }
 
 void Window1::PrintButton_MouseExit()
 {
-    if (!PrintButton->isEnabled())
-        SetFeedback(ScoreMessage());
+    // Only over the hint: a message that replaced it meanwhile (a print from
+    // the menu) stays.
+    const auto before = std::exchange(feedbackBeforeHover_, std::nullopt);
+    if (before && RorWStaticText->text() == PrintFromMenuMessage) {
+        RorWStaticText->setTextColor(before->colour);
+        SetFeedback(before->text);
+    }
 }
 
 // ------------------------------------------------------------------ asked by the menu and the other windows

@@ -147,6 +147,13 @@ private:
     // The feedback line's colour before a failed print turned it red; the
     // score comes back in it when a later print goes through or is cancelled.
     std::optional<QColor> colourBeforePrintFailure_;
+    // The feedback line as it stood when the pointer came onto the disabled
+    // Print Report, put back when the pointer leaves.
+    struct Feedback {
+        QString text;
+        QColor colour;
+    };
+    std::optional<Feedback> feedbackBeforeHover_;
     void DescribeCanvases();
 };
 

@@ -68,7 +68,8 @@ protected:
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
         ResetModule1ForTest();
         Pictures::SetFolderForTest(QStringLiteral(DRILLWICK_TEST_PICTURES));
-        dialogs.pdfFile = QDir::temp().filePath(QStringLiteral("drillwick-test-%1.pdf").arg(QCoreApplication::applicationPid()));
+        sheetFile_ = QDir::temp().filePath(QStringLiteral("drillwick-test-%1.pdf").arg(QCoreApplication::applicationPid()));
+        dialogs.pdfFile = sheetFile_;
         SetPrintDialogsForTest(&dialogs);
         NewAppInstance();
         ApplicationAddMenuHandlers();
@@ -85,7 +86,8 @@ protected:
             if (auto* d = qobject_cast<DesignWindow*>(top))
                 d->deleteLater();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QFile::remove(dialogs.pdfFile);
+        // Only the file made here: a test may print to a device such as /dev/full.
+        QFile::remove(sheetFile_);
     }
 
     template <class T = QWidget>
@@ -165,6 +167,9 @@ protected:
 
     ScriptedDialogs dialogs;
     Window1* w = nullptr;
+
+private:
+    QString sheetFile_;  // the test's own sheet, removed afterwards
 };
 
 } // namespace drillwick::testing

@@ -1,9 +1,16 @@
 // Printing the result sheet through the window: the dialogs, a real PDF and
-// its text, a cancelled dialog, and the page setup kept for the run.
+// its text, a cancelled dialog, a sheet that could not be written, and the
+// page setup kept for the run.
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include "practice/engine/result_sheet.h"
 #include "practice_fixture.h"
@@ -32,6 +39,30 @@ QString Folded(const QString& s)
 {
     return s.simplified();
 }
+
+// While it lives, a file this process writes cannot grow beyond bytes, as on
+// a disk that fills up: the write past it fails instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signalBefore_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{std::min(bytes, before_.rlim_max), before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signalBefore_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signalBefore_)(int) = nullptr;
+};
 
 class PrintReport : public PracticeRun {};
 
@@ -180,20 +211,24 @@ TEST_F(PrintReport, TheSheetIsLaidOutForThePaperChosenInTheDialog)
 
 } // namespace
 
-TEST_F(PrintReport, APrintThatCannotStartSaysWhyAndLeavesTheRunAsItWas)
+TEST_F(PrintReport, APrintThatFailsSaysWhyAndLeavesTheRunAsItWas)
 {
     const QString goodFile = dialogs.pdfFile;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const char* const notWritten = "Report not printed - the file cannot be written. Please try again.";
     const struct {
         const char* why;
         QString file;
         const char* message;
+        rlim_t roomOnDisk = RLIM_INFINITY;  // bytes a file can grow to
     } failures[] = {
-        {"a folder that does not exist",
-         QDir::temp().filePath(
-             QStringLiteral("drillwick-no-such-folder-%1/sheet.pdf").arg(QCoreApplication::applicationPid())),
+        {"a folder that does not exist", folder.filePath(QStringLiteral("no-such-folder/sheet.pdf")),
          "Report not printed - the folder for the file does not exist. Please try again."},
-        {"a file that cannot be written (a folder of that name)", QDir::tempPath(),
-         "Report not printed - the file cannot be written. Please try again."},
+        {"a file that cannot be written (a folder of that name)", folder.path(), notWritten},
+        {"a device with no room: the file opens but stays empty", QStringLiteral("/dev/full"), notWritten},
+        {"a disk that fills up while writing: the file is cut off", folder.filePath(QStringLiteral("cut.pdf")),
+         notWritten, 2000},
     };
     start();
     answer(QStringLiteral("99/100"));
@@ -202,7 +237,10 @@ TEST_F(PrintReport, APrintThatCannotStartSaysWhyAndLeavesTheRunAsItWas)
     for (const auto& f : failures) {
         SCOPED_TRACE(f.why);
         dialogs.pdfFile = f.file;
-        QTest::mouseClick(button("PrintButton"), Qt::LeftButton);
+        {
+            const FileSizeLimit limit(f.roomOnDisk);
+            QTest::mouseClick(button("PrintButton"), Qt::LeftButton);
+        }
         EXPECT_EQ(text("RorWStaticText"), QString::fromLatin1(f.message));
         EXPECT_EQ(c<StaticText>("RorWStaticText")->textColor(), QColor(0xFF, 0, 0));
         // As before the press: nothing marked printed, and every way on still there.
@@ -216,9 +254,9 @@ TEST_F(PrintReport, APrintThatCannotStartSaysWhyAndLeavesTheRunAsItWas)
     // Put right, the next press prints and ends the run.
     dialogs.pdfFile = goodFile;
     QTest::mouseClick(button("PrintButton"), Qt::LeftButton);
-    EXPECT_EQ(dialogs.printDialogs, 3);
+    EXPECT_EQ(dialogs.printDialogs, static_cast<int>(std::size(failures)) + 1);
     EXPECT_EQ(Module1.flag2, 1);
-    EXPECT_TRUE(QFile::exists(goodFile));
+    EXPECT_TRUE(PrintedFileWhole(goodFile));
     EXPECT_EQ(text("RorWStaticText"), "Your Score: 0/100 Marks.");
     // The error's red goes with the error.
     EXPECT_EQ(c<StaticText>("RorWStaticText")->textColor(), verdictColour);
@@ -234,4 +272,42 @@ TEST_F(PrintReport, ThePrintJobIsNamedAfterThePupilTheClassAndTheDate)
     // Seen by the dialog, which proposes it as the name of a file.
     const QString date = QLocale().toString(Module1.da.date(), QStringLiteral("d MMM yyyy"));
     EXPECT_EQ(dialogs.docNameSeen, QStringLiteral("Drillwick - Ann - 5_B - ") + date);
+}
+
+TEST_F(PrintReport, PointingAtTheDisabledPrintReportPutsBackTheMessageBefore)
+{
+    const QString goodFile = dialogs.pdfFile;
+    start();
+    answer(QStringLiteral("99/100"));
+    const QColor verdictColour = c<StaticText>("RorWStaticText")->textColor();
+    const struct {
+        const char* why;
+        QString file;
+        const char* message;
+        QColor colour;
+    } prints[] = {
+        {"a print from the menu that failed", QStringLiteral("/dev/full"),
+         "Report not printed - the file cannot be written. Please try again.", QColor(0xFF, 0, 0)},
+        {"a print from the menu that went through", goodFile, "Your Score: 0/100 Marks.", verdictColour},
+    };
+    auto* line = c<StaticText>("RorWStaticText");
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    for (const auto& p : prints) {
+        SCOPED_TRACE(p.why);
+        dialogs.pdfFile = p.file;
+        menuChoose("FilePrint");
+        ASSERT_FALSE(button("PrintButton")->isEnabled());
+        ASSERT_EQ(text("RorWStaticText"), QString::fromLatin1(p.message));
+        QApplication::sendEvent(button("PrintButton"), &enter);
+        EXPECT_EQ(text("RorWStaticText"), PrintFromMenuMessage);
+        QApplication::sendEvent(button("PrintButton"), &leave);
+        EXPECT_EQ(text("RorWStaticText"), QString::fromLatin1(p.message));
+        EXPECT_EQ(line->textColor(), p.colour);
+    }
+    // A message that replaces the hint while the pointer is there stays when it leaves.
+    QApplication::sendEvent(button("PrintButton"), &enter);
+    dialogs.pdfFile = prints[0].file;
+    menuChoose("FilePrint");
+    QApplication::sendEvent(button("PrintButton"), &leave);
+    EXPECT_EQ(text("RorWStaticText"), QString::fromLatin1(prints[0].message));
 }

@@ -1,8 +1,10 @@
 // What a screen reader calls each window when it opens: its accessible name,
-// which Orca speaks on activation. The dialogs whose title does not say which
-// window they are carry a name of their own; the titles stay as designed.
+// which Orca speaks on activation. Teaching pages and the dialogs whose title
+// does not say which window they are carry a name of their own; the titles
+// stay as designed.
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +14,7 @@
 #include "app/main_help.h"
 #include "practice/info_box.h"
 #include "practice/quit_dialogs.h"
+#include "teaching/help_page.h"
 
 using namespace drillwick;
 
@@ -23,6 +26,37 @@ std::string SpokenName(QWidget* window)
 {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
     return a ? a->text(QAccessible::Name).toStdString() : "<no accessible interface>";
+}
+
+TEST(WindowNames, EveryTeachingPageIsNamedForTheKindOfSumItExplains)
+{
+    const QString prefix = QStringLiteral("Help: ");
+    QSet<QString> seen;
+    ASSERT_EQ(Pages().size(), 52u);
+    for (const PageDef& def : Pages()) {
+        SCOPED_TRACE(def.className);
+        const QString name = QString::fromUtf8(def.accessibleName);
+        EXPECT_TRUE(name.startsWith(prefix)) << name.toStdString();
+        EXPECT_GT(name.size(), prefix.size() + 10) << "names the kind of sum";
+        EXPECT_FALSE(seen.contains(name)) << "another page has the name " << name.toStdString();
+        seen.insert(name);
+
+        HelpPage* page = HelpWindow(def.number);
+        ASSERT_NE(page, nullptr);
+        page->show();
+        EXPECT_EQ(SpokenName(page), def.accessibleName);
+        EXPECT_EQ(page->windowTitle(), QStringLiteral("Drillwick")) << "the visible title stays";
+        page->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(WindowNames, ABracketedDifferencePageSaysSo)
+{
+    HelpPage* page = HelpWindow(29);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(SpokenName(page), "Help: a bracketed difference multiplied or divided by a third number");
+    page->close();
 }
 
 // The other windows but the main one: those titled only "Drillwick", or not

@@ -32,6 +32,7 @@ constexpr ControlDesign kControls[] = {
 
 constexpr WindowDesign kWindow = {
     .title = "", .width = 388, .height = 328, .frame = Frame::Dialog, .closeButton = false,
+    .accessibleName = "About Drillwick",
 };
 } // namespace
 

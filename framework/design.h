@@ -79,6 +79,9 @@ struct WindowDesign {
     bool minimizeButton = false, maximizeButton = false;
     bool resizeable = false;
     bool visible = true;
+    // What a screen reader calls the window when it opens, where the title
+    // alone would not say which window it is ("" = the title).
+    const char* accessibleName = "";
 };
 
 } // namespace drillwick

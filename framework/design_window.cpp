@@ -94,6 +94,7 @@ DesignWindow::~DesignWindow()
 void DesignWindow::Build(const WindowDesign& window, std::span<const ControlDesign> controls)
 {
     setWindowTitle(QString::fromUtf8(window.title));
+    setAccessibleName(QString::fromUtf8(window.accessibleName));
     Qt::WindowFlags flags = window.frame == Frame::Document ? Qt::Window : Qt::Dialog;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (window.closeButton)

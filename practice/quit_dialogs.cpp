@@ -35,6 +35,7 @@ constexpr auto kControls2 = Controls(31);
 
 constexpr WindowDesign kWindow = {
     .title = "Drillwick", .width = 300, .height = 84, .frame = Frame::Dialog, .closeButton = false,
+    .accessibleName = "Quit Drillwick?",
 };
 } // namespace
 

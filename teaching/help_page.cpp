@@ -25,15 +25,16 @@ std::map<int, QPointer<DesignWindow>>& OpenPages()
     return open;
 }
 
-WindowDesign PageWindow(int number)
+WindowDesign PageWindow(const PageDef& page)
 {
     WindowDesign w;
     w.title = "Drillwick";
+    w.accessibleName = page.accessibleName;
     w.width = 450;
     w.height = 428;
     w.frame = Frame::Dialog;
     w.closeButton = false;
-    w.minimizeButton = w.maximizeButton = number == 103;
+    w.minimizeButton = w.maximizeButton = page.number == 103;
     w.visible = false;  // "Help Me" shows it
     return w;
 }
@@ -68,7 +69,7 @@ HelpPage::HelpPage(const PageDef& def, PageContext context) : def_(def), context
 
 void HelpPage::BuildDesign()
 {
-    Build(PageWindow(def_.number), def_.rows);
+    Build(PageWindow(def_), def_.rows);
 }
 
 void HelpPage::ConnectHandlers()

@@ -19,6 +19,9 @@ namespace drillwick {
 struct PageDef {
     int number;             // the help-page code of the sums it explains
     const char* className;  // "HelpWindow24"; page 18 is "helpWindow18"
+    // What a screen reader calls the page: the kind of sum it explains
+    // ("Help: adding two mixed numbers"); every page's title is "Drillwick".
+    const char* accessibleName;
     std::span<const ControlDesign> rows;  // creation order, CButton included
 };
 
@@ -167,9 +170,10 @@ constexpr ControlDesign Close()
 } // namespace page
 } // namespace drillwick
 
-// Registers a page table at start-up: DRILLWICK_PAGE(24, "HelpWindow24", rows)
-#define DRILLWICK_PAGE(number, className, rows)                                                   \
+// Registers a page table at start-up:
+// DRILLWICK_PAGE(16, "HelpWindow16", "Help: adding two mixed numbers", rows)
+#define DRILLWICK_PAGE(number, className, accessibleName, rows)                                   \
     namespace {                                                                                   \
-    [[maybe_unused]] const bool registeredPage##number =                                          \
-        ::drillwick::RegisterPage({number, className, std::span<const ::drillwick::ControlDesign>(rows)}); \
+    [[maybe_unused]] const bool registeredPage##number = ::drillwick::RegisterPage(              \
+        {number, className, accessibleName, std::span<const ::drillwick::ControlDesign>(rows)});  \
     }

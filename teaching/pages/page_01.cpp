@@ -87,4 +87,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(1, "HelpWindow1", rows)
+DRILLWICK_PAGE(1, "HelpWindow1", "Help: reducing a fraction to its lowest terms", rows)

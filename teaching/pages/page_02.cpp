@@ -71,4 +71,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(2, "HelpWindow2", rows)
+DRILLWICK_PAGE(2, "HelpWindow2", "Help: expressing an improper fraction as a mixed number", rows)

@@ -62,4 +62,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(3, "HelpWindow3", rows)
+DRILLWICK_PAGE(3, "HelpWindow3", "Help: expressing a mixed number as an improper fraction", rows)

@@ -93,4 +93,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(4, "HelpWindow4", rows)
+DRILLWICK_PAGE(4, "HelpWindow4", "Help: adding two fractions", rows)

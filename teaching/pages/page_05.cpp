@@ -86,4 +86,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(5, "HelpWindow5", rows)
+DRILLWICK_PAGE(5, "HelpWindow5", "Help: subtracting one fraction from another", rows)

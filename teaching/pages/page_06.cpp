@@ -128,4 +128,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(6, "HelpWindow6", rows)
+DRILLWICK_PAGE(6, "HelpWindow6",
+               "Help: adding and subtracting three fractions, beginning with an addition", rows)

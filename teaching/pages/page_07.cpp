@@ -117,4 +117,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(7, "HelpWindow7", rows)
+DRILLWICK_PAGE(7, "HelpWindow7",
+               "Help: adding and subtracting three fractions, beginning with a subtraction", rows)

@@ -57,4 +57,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(8, "HelpWindow8", rows)
+DRILLWICK_PAGE(8, "HelpWindow8", "Help: multiplying two fractions", rows)

@@ -85,4 +85,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(9, "HelpWindow9", rows)
+DRILLWICK_PAGE(9, "HelpWindow9", "Help: dividing one fraction by another", rows)

@@ -101,4 +101,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(10, "HelpWindow10", rows)
+DRILLWICK_PAGE(10, "HelpWindow10",
+               "Help: multiplying and dividing three fractions, beginning with a multiplication", rows)

@@ -57,4 +57,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(101, "HelpWindow101", rows)
+DRILLWICK_PAGE(101, "HelpWindow101", "Help: adding two decimals", rows)

@@ -43,4 +43,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(102, "HelpWindow102", rows)
+DRILLWICK_PAGE(102, "HelpWindow102", "Help: adding three decimals", rows)

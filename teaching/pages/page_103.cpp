@@ -68,4 +68,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(103, "HelpWindow103", rows)
+DRILLWICK_PAGE(103, "HelpWindow103", "Help: subtracting decimals", rows)

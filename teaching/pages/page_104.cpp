@@ -64,4 +64,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(104, "HelpWindow104", rows)
+DRILLWICK_PAGE(104, "HelpWindow104", "Help: multiplying decimals", rows)

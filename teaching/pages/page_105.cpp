@@ -92,4 +92,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(105, "HelpWindow105", rows)
+DRILLWICK_PAGE(105, "HelpWindow105", "Help: dividing by a decimal", rows)

@@ -108,4 +108,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(11, "HelpWindow11", rows)
+DRILLWICK_PAGE(11, "HelpWindow11",
+               "Help: multiplying and dividing three fractions, beginning with a division", rows)

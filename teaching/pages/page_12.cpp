@@ -96,4 +96,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(12, "HelpWindow12", rows)
+DRILLWICK_PAGE(12, "HelpWindow12", "Help: a product of two fractions and an addition", rows)

@@ -100,4 +100,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(13, "HelpWindow13", rows)
+DRILLWICK_PAGE(13, "HelpWindow13", "Help: a product of two fractions and a subtraction", rows)

@@ -135,4 +135,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(14, "HelpWindow14", rows)
+DRILLWICK_PAGE(14, "HelpWindow14", "Help: a quotient of two fractions and an addition", rows)

@@ -133,4 +133,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(15, "HelpWindow15", rows)
+DRILLWICK_PAGE(15, "HelpWindow15", "Help: a quotient of two fractions and a subtraction", rows)

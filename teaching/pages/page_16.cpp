@@ -99,4 +99,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(16, "HelpWindow16", rows)
+DRILLWICK_PAGE(16, "HelpWindow16", "Help: adding two mixed numbers", rows)

@@ -94,4 +94,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(17, "HelpWindow17", rows)
+DRILLWICK_PAGE(17, "HelpWindow17", "Help: subtracting one mixed number from another", rows)

@@ -116,4 +116,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(18, "helpWindow18", rows)
+DRILLWICK_PAGE(18, "helpWindow18",
+               "Help: adding and subtracting three mixed numbers, beginning with an addition", rows)

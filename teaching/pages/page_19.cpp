@@ -128,4 +128,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(19, "HelpWindow19", rows)
+DRILLWICK_PAGE(19, "HelpWindow19",
+               "Help: adding and subtracting three mixed numbers, beginning with a subtraction", rows)

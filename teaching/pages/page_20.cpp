@@ -103,4 +103,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(20, "HelpWindow20", rows)
+DRILLWICK_PAGE(20, "HelpWindow20", "Help: multiplying two mixed numbers", rows)

@@ -108,4 +108,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(21, "HelpWindow21", rows)
+DRILLWICK_PAGE(21, "HelpWindow21", "Help: dividing one mixed number by another", rows)

@@ -145,4 +145,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(22, "HelpWindow22", rows)
+DRILLWICK_PAGE(22, "HelpWindow22",
+               "Help: multiplying and dividing three mixed numbers, beginning with a multiplication", rows)

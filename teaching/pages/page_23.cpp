@@ -132,4 +132,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(23, "HelpWindow23", rows)
+DRILLWICK_PAGE(23, "HelpWindow23",
+               "Help: multiplying and dividing three mixed numbers, beginning with a division", rows)

@@ -148,4 +148,4 @@ constexpr drillwick::ControlDesign rows[] = {
 
 } // namespace
 
-DRILLWICK_PAGE(24, "HelpWindow24", rows)
+DRILLWICK_PAGE(24, "HelpWindow24", "Help: a product of two mixed numbers and an addition", rows)

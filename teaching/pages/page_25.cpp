@@ -170,4 +170,4 @@ constexpr drillwick::ControlDesign rows[] = {
 
 } // namespace
 
-DRILLWICK_PAGE(25, "HelpWindow25", rows)
+DRILLWICK_PAGE(25, "HelpWindow25", "Help: a product of two mixed numbers and a subtraction", rows)

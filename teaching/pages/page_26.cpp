@@ -159,4 +159,4 @@ constexpr drillwick::ControlDesign rows[] = {
 
 } // namespace
 
-DRILLWICK_PAGE(26, "HelpWindow26", rows)
+DRILLWICK_PAGE(26, "HelpWindow26", "Help: a quotient of two mixed numbers and an addition", rows)

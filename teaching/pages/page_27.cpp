@@ -161,4 +161,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(27, "HelpWindow27", rows)
+DRILLWICK_PAGE(27, "HelpWindow27", "Help: a quotient of two mixed numbers and a subtraction", rows)

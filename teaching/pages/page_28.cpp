@@ -153,4 +153,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(28, "HelpWindow28", rows)
+DRILLWICK_PAGE(28, "HelpWindow28", "Help: a bracketed sum multiplied or divided by a third number", rows)

@@ -189,4 +189,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(29, "HelpWindow29", rows)
+DRILLWICK_PAGE(29, "HelpWindow29",
+               "Help: a bracketed difference multiplied or divided by a third number", rows)

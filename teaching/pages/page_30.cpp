@@ -93,4 +93,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(30, "HelpWindow30", rows)
+DRILLWICK_PAGE(30, "HelpWindow30", "Help: a mixed number minus a bracketed difference", rows)

@@ -84,4 +84,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(31, "HelpWindow31", rows)
+DRILLWICK_PAGE(31, "HelpWindow31", "Help: adding two negative mixed numbers", rows)

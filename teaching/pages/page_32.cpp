@@ -109,4 +109,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(32, "HelpWindow32", rows)
+DRILLWICK_PAGE(32, "HelpWindow32", "Help: adding a positive and a negative mixed number", rows)

@@ -121,4 +121,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(33, "HelpWindow33", rows)
+DRILLWICK_PAGE(33, "HelpWindow33",
+               "Help: subtracting two positive mixed numbers, the answer positive or negative", rows)

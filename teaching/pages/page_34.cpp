@@ -127,4 +127,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(34, "HelpWindow34", rows)
+DRILLWICK_PAGE(34, "HelpWindow34", "Help: subtracting a negative mixed number from a negative one", rows)

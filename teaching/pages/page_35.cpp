@@ -108,4 +108,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(35, "HelpWindow35", rows)
+DRILLWICK_PAGE(35, "HelpWindow35", "Help: subtracting mixed numbers of different signs", rows)

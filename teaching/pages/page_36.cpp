@@ -109,4 +109,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(36, "HelpWindow36", rows)
+DRILLWICK_PAGE(36, "HelpWindow36", "Help: multiplying or dividing two negative mixed numbers", rows)

@@ -94,4 +94,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(37, "HelpWindow37", rows)
+DRILLWICK_PAGE(37, "HelpWindow37", "Help: multiplying mixed numbers of different signs", rows)

@@ -104,4 +104,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(38, "HelpWindow38", rows)
+DRILLWICK_PAGE(38, "HelpWindow38", "Help: dividing mixed numbers of different signs", rows)

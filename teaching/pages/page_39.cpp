@@ -147,4 +147,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(39, "HelpWindow39", rows)
+DRILLWICK_PAGE(39, "HelpWindow39", "Help: a product of two negative mixed numbers and an addition", rows)

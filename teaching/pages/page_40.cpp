@@ -147,4 +147,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(40, "HelpWindow40", rows)
+DRILLWICK_PAGE(40, "HelpWindow40",
+               "Help: a product of a positive and a negative mixed number and an addition", rows)

@@ -160,4 +160,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(41, "HelpWindow41", rows)
+DRILLWICK_PAGE(41, "HelpWindow41", "Help: a product of two negative mixed numbers and a subtraction", rows)

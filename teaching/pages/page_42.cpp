@@ -156,4 +156,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(42, "HelpWindow42", rows)
+DRILLWICK_PAGE(42, "HelpWindow42",
+               "Help: a product of a positive and a negative mixed number and a subtraction", rows)

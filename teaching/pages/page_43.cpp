@@ -177,4 +177,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(43, "HelpWindow43", rows)
+DRILLWICK_PAGE(43, "HelpWindow43",
+               "Help: a number minus a product or quotient whose second mixed number is negative", rows)

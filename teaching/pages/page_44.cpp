@@ -147,4 +147,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(44, "HelpWindow44", rows)
+DRILLWICK_PAGE(44, "HelpWindow44", "Help: a quotient of two negative mixed numbers and an addition", rows)

@@ -151,4 +151,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(45, "HelpWindow45", rows)
+DRILLWICK_PAGE(45, "HelpWindow45",
+               "Help: a quotient of a positive and a negative mixed number and an addition", rows)

@@ -164,4 +164,4 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(46, "HelpWindow46", rows)
+DRILLWICK_PAGE(46, "HelpWindow46", "Help: a quotient of two negative mixed numbers and a subtraction", rows)

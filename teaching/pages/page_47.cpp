@@ -156,4 +156,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(47, "HelpWindow47", rows)
+DRILLWICK_PAGE(47, "HelpWindow47",
+               "Help: a quotient of a positive and a negative mixed number and a subtraction", rows)

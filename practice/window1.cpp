@@ -378,7 +378,6 @@ void Window1::ContinueButton_Action()
     }
     StartButton->setEnabled(true);
     Answer1->setReadOnly(false);
-    Answer1->clear();
     SetFeedback(QString());
     StartButton->click();  // the answer field takes the focus before these go
     PrintButton->hide();
@@ -464,6 +463,10 @@ void Window1::OKButton_Action()
     OKButton->hide();
     Answer1->setEnabled(false);
     Answer1->hide();
+    // Emptied for the next sum now, while it has no focus: emptied as it
+    // takes the focus again, Orca takes the emptying for the focus and then
+    // says nothing of the new sum.
+    Answer1->clear();
     Canvas3->show();
     Canvas3->update();
 }

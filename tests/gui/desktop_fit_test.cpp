@@ -468,7 +468,14 @@ TEST_F(ScreenReader, TheAnswerFieldSaysItsSumAndContinueTheVerdictAsTheyTakeTheF
     ASSERT_EQ(path.names.last(), "ContinueButton");
     EXPECT_EQ(path.said.last(), text("RorWStaticText") + " The correct answer is 2 and 5/14. Score: 0.");
 
+    // The field was emptied at the verdict: emptied as it takes the focus
+    // again, Orca takes the emptying for the focus and says nothing.
+    QObject scope;
+    int edits = 0;
+    QObject::connect(field("Answer1"), &QLineEdit::textChanged, &scope, [&] { ++edits; });
     QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(edits, 0);
+    EXPECT_EQ(field("Answer1")->text(), "");
     ASSERT_EQ(path.names.last(), "Answer1");
     EXPECT_EQ(path.said.last(), "Sum 2: " + SpokenSum(Module1.Q1[2]));
     answer(rightAnswer());

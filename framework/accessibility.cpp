@@ -10,7 +10,8 @@
 namespace drillwick {
 
 namespace {
-// A control whose name is what it shows; a name set on the widget wins.
+// A control whose name is what it shows. A name set on the widget (its
+// caption, "Scoreboard") wins, and what it shows is then its description.
 template <class Control>
 class ShownAs : public QAccessibleWidget {
 public:
@@ -20,7 +21,9 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+        const bool named = !widget()->accessibleName().isEmpty();
+        if ((t == QAccessible::Name && !named) ||
+            (t == QAccessible::Description && named && widget()->accessibleDescription().isEmpty()))
             return shown_(*static_cast<const Control*>(widget()));
         return QAccessibleWidget::text(t);
     }
@@ -70,11 +73,12 @@ void InstallAccessibility()
     Q_UNUSED(installed);
 }
 
-void AnnounceNameChange(QObject* control)
+void AnnounceShownChange(QWidget* control)
 {
     if (!QAccessible::isActive() && !Hook())
         return;
-    QAccessibleEvent e(control, QAccessible::NameChanged);
+    QAccessibleEvent e(control, control->accessibleName().isEmpty() ? QAccessible::NameChanged
+                                                                    : QAccessible::DescriptionChanged);
     if (Hook())
         Hook()(e);
     QAccessible::updateAccessibility(&e);

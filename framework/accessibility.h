@@ -6,15 +6,16 @@
 #include <functional>
 
 class QAccessibleEvent;
-class QObject;
+class QWidget;
 
 namespace drillwick {
 
 // Registers the controls' accessible interfaces with Qt; once is enough.
 void InstallAccessibility();
 
-// Tells assistive technology that what `control` shows (its name) changed.
-void AnnounceNameChange(QObject* control);
+// Tells assistive technology that what `control` shows changed: its name, or
+// its description where a caption names it.
+void AnnounceShownChange(QWidget* control);
 
 // Tests only: sees every announcement, also where no assistive technology
 // has switched Qt's accessibility on (as on the offscreen platform).

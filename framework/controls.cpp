@@ -52,7 +52,7 @@ void StaticText::setText(const QString& text)
     relayout();
     // The feedback line, the marks, the clock and the sum number change
     // while the pupil works: a screen reader says the new text.
-    AnnounceNameChange(this);
+    AnnounceShownChange(this);
     emit textChanged(text_);
 }
 
@@ -249,7 +249,7 @@ void Canvas::paintEvent(QPaintEvent*)
         QString now = describe();
         if (now != described_) {
             described_ = std::move(now);
-            AnnounceNameChange(this);
+            AnnounceShownChange(this);
         }
     }
 }
@@ -262,7 +262,7 @@ void ImageWell::setPicture(const QPixmap& p, const QString& description)
     update();
     if (description != description_) {
         description_ = description;
-        AnnounceNameChange(this);
+        AnnounceShownChange(this);
     }
 }
 

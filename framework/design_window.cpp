@@ -170,6 +170,7 @@ QObject* DesignWindow::create(const ControlDesign& d, TabPanel* tabs)
     case Kind::PushButton: {
         auto* b = new QPushButton(text, parent);
         b->setFont(font);
+        b->installEventFilter(this);  // Return presses it (eventFilter)
         b->setDefault(d.isDefault);
         b->setProperty("Cancel", d.isCancel);
         b->setGeometry(box);
@@ -374,11 +375,20 @@ QAbstractButton* DesignWindow::findButton(bool wantDefault) const
     return nullptr;
 }
 
+namespace {
+// Return, or Enter on the keypad, with no modifier held.
+bool IsEnter(const QKeyEvent& e)
+{
+    return (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) &&
+           (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+} // namespace
+
 void DesignWindow::keyPressEvent(QKeyEvent* e)
 {
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    const bool cancel = e->key() == Qt::Key_Escape;
-    if ((enter || cancel) && e->modifiers() == Qt::NoModifier) {
+    const bool enter = IsEnter(*e);
+    const bool cancel = e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier;
+    if (enter || cancel) {
         if (QAbstractButton* b = findButton(enter)) {
             b->click();
             return;
@@ -419,6 +429,15 @@ bool DesignWindow::eventFilter(QObject* watched, QEvent* e)
     if (watched == content_ && e->type() == QEvent::Paint) {
         QPainter g(content_);
         Guard([&] { Event_Paint(g); });
+    }
+    // A push button takes Return by itself only under some platform themes
+    // (or as a default button); in these windows it always does, before the
+    // key could reach the window and its default button.
+    if (e->type() == QEvent::KeyPress && IsEnter(*static_cast<QKeyEvent*>(e))) {
+        if (auto* b = qobject_cast<QPushButton*>(watched)) {
+            b->click();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, e);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The base of every window: builds itself from a design, finds its controls by
-// design name, presses its default and cancel buttons from the keyboard, asks
-// before closing, and forgets its implicit instance the moment it closes.
+// design name, presses its buttons from the keyboard (Return the focused or
+// the default one, Escape the cancel one), asks before closing, and forgets
+// its implicit instance the moment it closes.
 
 #include <QHash>
 #include <QMainWindow>

@@ -45,7 +45,8 @@ constexpr Rgb kWelcomeColour = 0x0000FF;
 constexpr Rgb kBlack = 0x000000;
 
 // The character a key stands for, as the answer filter judges it; none for a
-// key that types nothing and edits nothing (a modifier held down), and for a
+// key that types nothing and edits nothing (a modifier held down), for Tab and
+// Shift+Tab, which move the focus on as in every other control, and for a
 // paste or a key carrying several characters, which the field's validator
 // lets in as typed one by one.
 std::optional<QChar> KeyCharacter(const QKeyEvent& e)
@@ -59,11 +60,11 @@ std::optional<QChar> KeyCharacter(const QKeyEvent& e)
     case Qt::Key_Right: return AnswerKey::Right;
     case Qt::Key_Delete: return AnswerKey::Delete;
     case Qt::Key_Enter: return QChar(3);
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return QChar(9);
     case Qt::Key_Escape: return QChar(27);
     case Qt::Key_Up: return QChar(30);
     case Qt::Key_Down: return QChar(31);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Meta:
@@ -322,6 +323,16 @@ void Window1::StartButton_Action()
     const LevelRow level = Level();
     if (!StartButton->isEnabled() || !CanMakeSum() || !FindDispatch(level, Module1.Level))
         return;
+    if (!MakeSum(level))
+        return;
+
+    // The answer field takes the focus first, saying which sum waits: were
+    // the control with the focus hidden or disabled first, the focus would
+    // stop on the next one in the chain on its way.
+    Answer1->setAccessibleDescription(SpokenNumberedSum(Module1.N, Module1.Q1[Module1.N]));
+    Answer1->show();
+    Answer1->setEnabled(true);
+    Answer1->setFocus();
 
     // Lock the choice for the rest of the run.
     HelpButton->setText(QStringLiteral("Help Me"));
@@ -341,19 +352,13 @@ void Window1::StartButton_Action()
     StaticText12->hide();
     Canvas2->update();
 
-    if (!MakeSum(level))
-        return;
-
     EquationNumber->setText(QString::number(Module1.N));
     Canvas1->update();
-    Answer1->show();
-    Answer1->setEnabled(true);
     OKButton->show();
     SetFeedback(TypeAnswerMessage, TypeAnswerColour);
     for (StaticText* c : {StaticText5, StaticText7, StaticText10})
         c->show();
     Canvas3->hide();
-    Answer1->setFocus();
     TimerText->setText(ClockText(0));
 }
 
@@ -367,17 +372,17 @@ void Window1::ContinueButton_Action()
     if (SumLimitReached()) {
         QApplication::beep();
         SetFeedback(MaxSumsMessage);
+        FocusNextStep(MaxSumsMessage, ContinueButton);
         ContinueButton->hide();
         return;
     }
+    StartButton->setEnabled(true);
+    Answer1->setReadOnly(false);
+    SetFeedback(QString());
+    StartButton->click();  // the answer field takes the focus before these go
     PrintButton->hide();
     ContinueButton->hide();
     QuitButton->hide();
-    StartButton->setEnabled(true);
-    Answer1->setReadOnly(false);
-    Answer1->clear();
-    SetFeedback(QString());
-    StartButton->click();
     OKButton->show();
     Module1.HelpUse = 0;
 }
@@ -437,8 +442,6 @@ void Window1::OKButton_Action()
     }
 
     verdictShown_.start();
-    OKButton->hide();
-    Answer1->setEnabled(false);
     PrintButton->show();
     ContinueButton->setVisible(out.showContinue);
     QuitButton->show();
@@ -454,13 +457,31 @@ void Window1::OKButton_Action()
         Canvas2->update();
     }
     SetFeedback(out.message, out.messageColour);
+    // The keyboard goes on from the next button ("Continue" while it shows),
+    // which takes the focus before the answer field goes.
+    FocusNextStep(SpokenVerdict(out));
+    OKButton->hide();
+    Answer1->setEnabled(false);
     Answer1->hide();
+    // Emptied for the next sum now, while it has no focus: emptied as it
+    // takes the focus again, Orca takes the emptying for the focus and then
+    // says nothing of the new sum.
+    Answer1->clear();
     Canvas3->show();
     Canvas3->update();
-    // The keyboard goes on from here: Space presses the button with the
-    // focus, Return the default one ("Continue" while it shows).
-    if (out.showContinue)
-        ContinueButton->setFocus();
+}
+
+void Window1::FocusNextStep(const QString& words, const QWidget* leaving)
+{
+    QPushButton* next = nullptr;
+    for (QPushButton* b : {ContinueButton, PrintButton, QuitButton}) {
+        const bool takes = !next && b != leaving && Shown(b) && b->isEnabled();
+        if (takes)
+            next = b;
+        b->setAccessibleDescription(takes ? words : QString());
+    }
+    if (next)
+        next->setFocus();
 }
 
 // ------------------------------------------------------------------ text-book drawing
@@ -561,6 +582,7 @@ void Window1::PrintButton_Action()
         if (!colourBeforePrintFailure_)
             colourBeforePrintFailure_ = RorWStaticText->textColor();
         SetFeedback(PrintFailedMessage(outcome), AnswerColour::Error);
+        FocusNextStep(PrintFailedMessage(outcome));
         return;
     } else {
         m.flag2 = 1;
@@ -569,6 +591,7 @@ void Window1::PrintButton_Action()
     if (colourBeforePrintFailure_)
         RorWStaticText->setTextColor(*std::exchange(colourBeforePrintFailure_, std::nullopt));
     SetFeedback(ScoreMessage());
+    FocusNextStep(ScoreMessage());
 }
 
 void Window1::PrintButton_MouseEnter()

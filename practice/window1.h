@@ -102,6 +102,11 @@ private:
     // The level of difficulty: the popup's selected row.
     LevelRow Level() const;
     void SetFeedback(const QString& text, std::optional<Rgb> colour = std::nullopt);
+    // Gives the focus to the first of "Continue", "Print  Report" and "Quit"
+    // that can take it (other than `leaving`, about to go), with `words` as
+    // its accessible description: a screen reader speaks what comes with the
+    // focus, not the feedback line or the score changing elsewhere.
+    void FocusNextStep(const QString& words, const QWidget* leaving = nullptr);
 
     // The controls the handlers use, under their design names; looked up once,
     // when the design is built (FindControls).

@@ -37,7 +37,7 @@ constexpr ControlDesign kControls[] = {
     {.kind = K::Rectangle, .name = "Rectangle6", .left = 600, .top = 127, .width = 57, .height = 27, .border = 2},
     {.kind = K::Rectangle, .name = "Rectangle5", .left = 588, .top = 322, .width = 75, .height = 27, .border = 2},
     {.kind = K::StaticText, .name = "TimerText", .left = 594, .top = 328, .width = 63, .height = 15,
-     .size = 16, .align = AlignCenter},
+     .size = 16, .align = AlignCenter, .label = "StaticText8"},
     {.kind = K::Rectangle, .name = "Rectangle4", .left = 20, .top = 132, .width = 190, .height = 94, .fill = 0xE6E6E6},
     {.kind = K::RadioButton, .name = "RadioButton1", .left = 24, .top = 141, .width = 18, .height = 18,
      .font = "Arial", .bold = true, .tabIndex = 0, .inside = "Rectangle4", .label = "StaticText3"},
@@ -68,7 +68,7 @@ constexpr ControlDesign kControls[] = {
     {.kind = K::PushButton, .name = "HelpButton", .left = 589, .top = 494, .width = 76, .height = 20,
      .visible = false, .tabIndex = 20},
     {.kind = K::StaticText, .name = "ScoreText", .left = 599, .top = 129, .width = 51, .height = 21,
-     .size = 20, .bold = true, .align = AlignRight, .multiline = true},
+     .size = 20, .bold = true, .align = AlignRight, .multiline = true, .label = "StaticText18"},
     {.kind = K::Timer, .name = "Timer1", .period = 1000},
     {.kind = K::PushButton, .name = "PrintButton", .left = 65, .top = 242, .width = 100, .height = 20,
      .text = "Print  Report", .visible = false, .tabIndex = 23},
@@ -85,7 +85,7 @@ constexpr ControlDesign kControls[] = {
     {.kind = K::Rectangle, .name = "Rectangle2", .left = 273, .top = 317, .width = 250, .height = 32},
     {.kind = K::Rectangle, .name = "Rectangle3", .left = 228, .top = 317, .width = 37, .height = 32},
     {.kind = K::StaticText, .name = "EquationNumber", .left = 233, .top = 323, .width = 32, .height = 20,
-     .font = "Helvetica", .size = 15, .bold = true},
+     .font = "Helvetica", .size = 15, .bold = true, .label = "StaticText10"},
     {.kind = K::Canvas, .name = "Canvas1", .left = 280, .top = 320, .width = 245, .height = 28},
     {.kind = K::StaticText, .name = "StaticText12", .left = 228, .top = 449, .width = 179, .height = 22,
      .text = "The correct answer is", .font = "Helvetica", .size = 14, .align = AlignRight, .visible = false},
@@ -138,6 +138,12 @@ void Window1::BuildDesign()
 {
     Layout();
     Build(kWindow, kControls);
+    // Screen readers take a window's controls in their stacking order: slot 1
+    // (made last) and its frame go below slot 2, so that the row reads left
+    // to right. The slots do not overlap, so nothing drawn changes.
+    auto* slot2Frame = require<QWidget>(QStringLiteral("Rectangle9"));
+    require<QWidget>(QStringLiteral("Rectangle8"))->stackUnder(slot2Frame);
+    require<QWidget>(QStringLiteral("ImageWell1"), 1)->stackUnder(slot2Frame);
     SetDesignPictures(*this);
 }
 

@@ -4,10 +4,13 @@
 #include "generators/random.h"
 #include "practice/engine/module1.h"
 #include "practice/engine/run_control.h"
+#include "practice/engine/slash_form.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include <QStringList>
 
 namespace drillwick {
 namespace {
@@ -153,14 +156,26 @@ QString AnswerRuleMessage(int rule, QChar decPt)
     return QString::fromLatin1(kRuleMessages[static_cast<std::size_t>(rule - 1)]);
 }
 
-QString AwardSlotPicture(int slot)
+namespace {
+QString SlotPicture(int slot, int awards, int bombs)
 {
-    const int awards = Module1.NAwards;
     if (slot <= awards)
         return slot <= 2 ? QStringLiteral("star") : slot <= 5 ? QStringLiteral("Medal") : QStringLiteral("Cup");
-    if (slot <= awards + Module1.NBombs)
+    if (slot <= awards + bombs)
         return QStringLiteral("bomb");
     return QStringLiteral("Incol%1").arg(slot);
+}
+
+// What a slot's picture shows, as a thing held ("medal"); empty for an empty slot.
+QString Held(const QString& picture)
+{
+    return picture.startsWith(QLatin1String("Incol")) ? QString() : picture.toLower();
+}
+} // namespace
+
+QString AwardSlotPicture(int slot)
+{
+    return SlotPicture(slot, Module1.NAwards, Module1.NBombs);
 }
 
 AnswerOutcome CheckAnswer(const QString& typed, LevelRow level)
@@ -200,6 +215,7 @@ AnswerOutcome CheckAnswer(const QString& typed, LevelRow level, Random& messageR
     // Under "Decimals" the correct answer is put in the same normal form.
     const QString& an1 = m.An1[n];
     const bool right = m.Y2 == (decimals ? DecimalNormalForm(an1, decPt).value_or(an1) : an1);
+    const int awardsBefore = m.NAwards, bombsBefore = m.NBombs;
     if (right) {
         if (m.HelpUse == 1) {
             m.Helpmarks += 1;
@@ -214,8 +230,10 @@ AnswerOutcome CheckAnswer(const QString& typed, LevelRow level, Random& messageR
         m.Tick[n] = m.Cros;
         out.changedSlot = Bomb();
     }
-    if (out.changedSlot != 0)
+    if (out.changedSlot != 0) {
         out.slotPicture = AwardSlotPicture(out.changedSlot);
+        out.slotPictureBefore = SlotPicture(out.changedSlot, awardsBefore, bombsBefore);
+    }
 
     m.SBoard = m.Score * 10 - m.Helpmarks;
     m.score1 = std::round(static_cast<double>(m.SBoard) / (n * 10.0) * 1000.0) / 10.0;
@@ -237,6 +255,27 @@ AnswerOutcome CheckAnswer(const QString& typed, LevelRow level, Random& messageR
 
     m.TotalSec += m.s1;
     return out;
+}
+
+QString SpokenVerdict(const AnswerOutcome& out)
+{
+    if (out.verdict != AnswerVerdict::Right && out.verdict != AnswerVerdict::Wrong)
+        return {};
+    QStringList said{out.message};
+    if (out.verdict == AnswerVerdict::Wrong)
+        said << QStringLiteral("The correct answer is %1.").arg(SpokenValue(Module1.An1[Module1.N]));
+    said << QStringLiteral("Score: %1.").arg(out.scoreText);
+    // Six awards (or bombs) held: one more changes nothing to tell.
+    const QString gained = Held(out.slotPicture), lost = Held(out.slotPictureBefore);
+    if (!gained.isEmpty() && gained != lost) {
+        QString row = QStringLiteral("A ") + gained;
+        if (lost == u"bomb")
+            row += QStringLiteral(", and one bomb taken away");
+        else if (!lost.isEmpty())
+            row += QStringLiteral(", and one %1 lost").arg(lost);
+        said << row + u'.';
+    }
+    return said.join(u' ');
 }
 
 } // namespace drillwick

@@ -69,6 +69,7 @@ struct AnswerOutcome {
     unsigned scoreColour = 0;
     int changedSlot = 0;        // the award-row slot (1 to 6) whose picture changed, or 0
     QString slotPicture;        // and its new picture's name, as AwardSlotPicture gives
+    QString slotPictureBefore;  // and the picture it held before
     // The answers drawn after the check (the pupil's where the field was, and
     // for a wrong one the correct answer) are the run state's: Y1 or Y2, and An1(N).
 };
@@ -80,5 +81,12 @@ struct AnswerOutcome {
 // message is chosen with messageRng.Number() (a new Random when not given).
 AnswerOutcome CheckAnswer(const QString& typed, LevelRow level);
 AnswerOutcome CheckAnswer(const QString& typed, LevelRow level, Random& messageRng);
+
+// The verdict as a screen reader speaks it with the focus on the next button:
+// the feedback line, after a wrong answer the correct one (An1(N)), the marks
+// and what this answer did to the award row: "Oops! The answer is wrong. The
+// correct answer is 2 and 5/14. Score: 60. A bomb, and one star lost."
+// Empty unless the outcome is Right or Wrong.
+QString SpokenVerdict(const AnswerOutcome& out);
 
 } // namespace drillwick

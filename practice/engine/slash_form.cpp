@@ -97,4 +97,9 @@ QString SpokenSum(const QString& sum)
     return out.join(u' ');
 }
 
+QString SpokenNumberedSum(int n, const QString& sum)
+{
+    return QStringLiteral("Sum %1: %2").arg(QString::number(n), SpokenSum(sum));
+}
+
 } // namespace drillwick

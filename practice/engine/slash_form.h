@@ -22,4 +22,8 @@ QString SpokenValue(const QString& v, bool normaliseFields = false);
 // "3 and 1/3 plus 7 and 5/7"; "x" is "times", "÷" "divided by".
 QString SpokenSum(const QString& sum);
 
+// What the answer field says of the sum it waits for: "Sum 3: 9 and 1/2
+// minus 7 and 1/7".
+QString SpokenNumberedSum(int n, const QString& sum);
+
 } // namespace drillwick

@@ -490,3 +490,37 @@ TEST_F(Scoring, SixBombsStaySix)
     EXPECT_EQ(more.back().slotPicture, QStringLiteral("bomb"));
     EXPECT_EQ(Module1.NBombs, 6);
 }
+
+TEST_F(Scoring, VerdictSpokenWithTheCorrectAnswerTheMarksAndTheAwardRow)
+{
+    Open(QStringLiteral("2/5/14"));
+    EXPECT_EQ(SpokenVerdict(Answer(QStringLiteral("2/5/14"))), "Congratulations! That's it! Score: 10.");
+    Open(QStringLiteral("2/5/14"));
+    EXPECT_EQ(SpokenVerdict(Answer(QStringLiteral("2/5/15"), LevelRow::Average, 0.99)),
+              "Check carefully! You didn't get it right. The correct answer is 2 and 5/14. Score: 10.");
+    Open(QStringLiteral("-3.25"));
+    EXPECT_EQ(SpokenVerdict(Answer(QStringLiteral("3.25"), LevelRow::Decimals)),
+              "Uh-oh. That's the wrong answer. The correct answer is minus 3.25. Score: 10.");
+    // Refused: nothing was judged.
+    Open();
+    EXPECT_EQ(SpokenVerdict(Answer(QString())), "");
+
+    // What each answer did to the award row, told as the answer that did it.
+    SetUp();
+    const auto rowSaid = [](const AnswerOutcome& out) {
+        const QString said = SpokenVerdict(out);
+        return said.mid(said.indexOf(QStringLiteral("Score: ")));
+    };
+    EXPECT_EQ(rowSaid(Play(std::string(10, 'R'), 10).back()), "Score: 100. A star.");
+    EXPECT_EQ(rowSaid(Play(std::string(10, 'R'), 10).back()), "Score: 200. A star.");
+    EXPECT_EQ(rowSaid(Play(std::string(18, 'R'), 10).back()), "Score: 380. A medal.");
+    EXPECT_EQ(rowSaid(Play(std::string(10, 'W'), 10).back()), "Score: 380. A bomb, and one medal lost.");
+    EXPECT_EQ(rowSaid(Play(std::string(18, 'R'), 10).back()), "Score: 560. A medal, and one bomb taken away.");
+
+    // Six bombs held: a seventh changes nothing on the row.
+    SetUp();
+    Play(std::string(1 + 1 + 9 + 9 + 9 + 16, 'W'), 1);
+    const AnswerOutcome seventh = Play(std::string(16, 'W'), 1).back();
+    EXPECT_EQ(seventh.changedSlot, 6);
+    EXPECT_EQ(rowSaid(seventh), "Score: 0.");
+}

@@ -52,3 +52,9 @@ TEST(SpokenForm, SumsReadTermByTerm)
     for (const Case& c : cases)
         EXPECT_EQ(SpokenSum(QString::fromUtf8(c.sum)), QString::fromUtf8(c.spoken)) << c.sum;
 }
+
+TEST(SpokenForm, NumberedSumAsTheAnswerFieldSaysIt)
+{
+    EXPECT_EQ(SpokenNumberedSum(3, QStringLiteral("9/1/2 \u2013 7/1/7")), "Sum 3: 9 and 1/2 minus 7 and 1/7");
+    EXPECT_EQ(SpokenNumberedSum(200, QStringLiteral("894.7 + 0.875")), "Sum 200: 894.7 plus 0.875");
+}

@@ -1,5 +1,6 @@
 // The window builder: designs become controls with their names, boxes and
 // settings, in creation order, and implicit instances live and die as windows do.
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QImage>
@@ -216,6 +217,29 @@ TEST(DesignWindow, ReturnAndEscapePressTheDefaultAndCancelButtons)
     w.control<QPushButton>("OK")->hide();
     QTest::keyClick(w.control<QLineEdit>("Field"), Qt::Key_Return);
     EXPECT_EQ(TestWindow::opened, 1);
+    w.close();
+}
+
+TEST(DesignWindow, ReturnPressesTheFocusedButtonElseTheDefaultOneAsKeypadEnterDoes)
+{
+    TestWindow::opened = TestWindow::cancelled = 0;
+    TestWindow& w = Implicit<TestWindow>::Get();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    // Under any platform theme: here, the offscreen one, a push button does
+    // not take Return of its own accord.
+    auto* cancel = w.control<QPushButton>("Cancel");
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    QTest::keyClick(cancel, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(TestWindow::cancelled, 2);
+    EXPECT_EQ(TestWindow::opened, 0);
+    // Where no push button has the focus, the default one.
+    auto* field = w.control<QLineEdit>("Field");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(TestWindow::opened, 2);
     w.close();
 }
 

@@ -12,6 +12,7 @@
 #include "practice/info_box.h"
 #include "practice/quit_dialogs.h"
 #include "framework/accessibility.h"
+#include "practice/engine/run_control.h"
 #include "practice/engine/slash_form.h"
 #include "practice_fixture.h"
 #include "teaching/help_page.h"
@@ -130,7 +131,16 @@ QStringList TabChain(const DesignWindow& w, QWidget* first)
     return names;
 }
 
-using Keyboard = PracticeRun;
+class Keyboard : public PracticeRun {
+protected:
+    // Answers the sum on screen and presses "Quit": the quit dialog, or null.
+    QuitDialogBox* askToQuit() const
+    {
+        answer(rightAnswer());
+        QTest::mouseClick(button("QuitButton"), Qt::LeftButton);
+        return Implicit<QuitDialogBox>::IfOpen();
+    }
+};
 
 TEST_F(Keyboard, TabFollowsTheMainWindowsTabIndexWithTheFramesInTheirPlaces)
 {
@@ -154,9 +164,7 @@ TEST_F(Keyboard, TabFollowsTheMainWindowsTabIndexWithTheFramesInTheirPlaces)
 TEST_F(Keyboard, QuitDialogStartsOnDontQuitAndTabsInItsOrder)
 {
     start();
-    answer(rightAnswer());
-    QTest::mouseClick(button("QuitButton"), Qt::LeftButton);
-    QuitDialogBox* quit = Implicit<QuitDialogBox>::IfOpen();
+    QuitDialogBox* quit = askToQuit();
     ASSERT_TRUE(quit);
     auto* dontQuit = quit->control<QPushButton>(QStringLiteral("DonQuitButton"));
     EXPECT_EQ(quit->focusWidget(), dontQuit);
@@ -238,6 +246,79 @@ TEST_F(Keyboard, AfterAnAnswerReturnOrSpaceContinuesAndTheAnswerFieldHasTheFocus
     EXPECT_EQ(Module1.N, 3);
 }
 
+// Every control that takes the keyboard focus, in turn, and what its
+// accessible description says as the focus lands: what a screen reader
+// speaks with it.
+class FocusPath : public QObject {
+public:
+    FocusPath()
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (!now)
+                return;
+            names << now->objectName();
+            said << QAccessible::queryAccessibleInterface(now)->text(QAccessible::Description);
+        });
+    }
+    QStringList names, said;
+};
+
+TEST_F(Keyboard, TheFocusGoesStraightBetweenTheAnswerFieldAndContinue)
+{
+    FocusPath path;
+    start();
+    answer(rightAnswer());
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    answer(QStringLiteral("99/100"));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Space);
+    // No stop on the controls after those that go (Info, Help Me) on the way.
+    const qsizetype first = path.names.indexOf(QStringLiteral("Answer1"));
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(path.names.mid(first).join(u' ').toStdString(),
+              "Answer1 ContinueButton Answer1 ContinueButton Answer1");
+    for (const char* never : {"InfoButton", "HelpButton"})
+        EXPECT_FALSE(path.names.contains(QString::fromLatin1(never))) << never;
+}
+
+TEST_F(Keyboard, TabAndShiftTabLeaveTheAnswerFieldWhileTheSumWaits)
+{
+    start();
+    QTest::keyClicks(field("Answer1"), QStringLiteral("3"));
+    QTest::keyClick(field("Answer1"), Qt::Key_Tab);
+    EXPECT_EQ(w->focusWidget(), button("InfoButton"));  // the next control that can take it
+    QTest::keyClick(w->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(w->focusWidget(), field("Answer1"));
+    QTest::keyClick(field("Answer1"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w->focusWidget(), button("OKButton"));
+    EXPECT_EQ(field("Answer1")->text(), "3");
+    EXPECT_TRUE(shown("OKButton"));
+}
+
+TEST_F(Keyboard, ReturnPressesTheFocusedButtonOrElseTheDefaultOne)
+{
+    // The main window: Return on "Info", not on "Continue", the default.
+    start();
+    answer(rightAnswer());
+    button("InfoButton")->setFocus();
+    QTest::keyClick(button("InfoButton"), Qt::Key_Return);
+    ASSERT_TRUE(Implicit<InfoBox>::IfOpen());
+    EXPECT_EQ(Module1.N, 1);
+    Implicit<InfoBox>::IfOpen()->close();
+    QApplication::setActiveWindow(w);
+    button("ContinueButton")->setFocus();
+    QTest::keyClick(button("ContinueButton"), Qt::Key_Return);
+    EXPECT_EQ(Module1.N, 2);
+
+    // A dialog: Return on "Don't Quit", which is no default button.
+    QuitDialogBox* quit = askToQuit();
+    ASSERT_TRUE(quit);
+    auto* dontQuit = quit->control<QPushButton>(QStringLiteral("DonQuitButton"));
+    ASSERT_EQ(quit->focusWidget(), dontQuit);
+    QTest::keyClick(dontQuit, Qt::Key_Return);
+    EXPECT_FALSE(Implicit<QuitDialogBox>::IfOpen());
+    EXPECT_TRUE(shown("ContinueButton"));
+}
+
 TEST_F(Keyboard, MenuTitlesCarryMnemonicsAndAltOpensThem)
 {
     QStringList titles;
@@ -255,10 +336,20 @@ TEST_F(Keyboard, MenuTitlesCarryMnemonicsAndAltOpensThem)
 
 // ---------------------------------------------------------------- screen readers
 
-QString Name(QObject* o)
+QString Said(QObject* o, QAccessible::Text what)
 {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
-    return a ? a->text(QAccessible::Name) : QStringLiteral("<no interface>");
+    return a ? a->text(what) : QStringLiteral("<no interface>");
+}
+
+QString Name(QObject* o)
+{
+    return Said(o, QAccessible::Name);
+}
+
+QString Description(QObject* o)
+{
+    return Said(o, QAccessible::Description);
 }
 
 class ScreenReader : public PracticeRun {
@@ -267,7 +358,7 @@ protected:
     {
         PracticeRun::SetUp();
         SetAnnouncementHookForTest([this](QAccessibleEvent& e) {
-            if (e.type() == QAccessible::NameChanged)
+            if (e.type() == QAccessible::NameChanged || e.type() == QAccessible::DescriptionChanged)
                 announced << e.object()->objectName();
         });
     }
@@ -291,8 +382,34 @@ TEST_F(ScreenReader, StaticTextsAreReadAndTheirChangesAnnounced)
     answer(rightAnswer());
     for (const char* changed : {"EquationNumber", "TimerText", "RorWStaticText", "ScoreText"})
         EXPECT_TRUE(announced.contains(QString::fromLatin1(changed))) << changed;
-    EXPECT_EQ(Name(c("ScoreText")), "10");
-    EXPECT_EQ(Name(c("EquationNumber")), "1");
+    EXPECT_EQ(Description(c("ScoreText")), "10");
+    EXPECT_EQ(Description(c("EquationNumber")), "1");
+}
+
+TEST_F(ScreenReader, ScoreClockAndSumNumberAreNamedByTheirCaptions)
+{
+    start();
+    answer(rightAnswer());
+    const struct {
+        const char* control;
+        const char* name;
+        const char* description;
+    } cases[] = {
+        {"ScoreText", "Scoreboard", "10"},
+        {"TimerText", "Timer", nullptr},  // the clock runs on
+        {"EquationNumber", "Question Number:", "1"},
+    };
+    for (const auto& k : cases) {
+        EXPECT_EQ(Name(c(k.control)), QString::fromUtf8(k.name)) << k.control;
+        EXPECT_EQ(Description(c(k.control)), text(k.control)) << k.control;
+        EXPECT_FALSE(text(k.control).isEmpty()) << k.control;
+        if (k.description) {
+            EXPECT_EQ(text(k.control), QString::fromUtf8(k.description)) << k.control;
+        }
+    }
+    // A text without a caption is still named by what it shows.
+    EXPECT_EQ(Name(c("RorWStaticText")), text("RorWStaticText"));
+    EXPECT_EQ(Description(c("RorWStaticText")), "");
 }
 
 TEST_F(ScreenReader, FieldsAndTypeButtonsAreNamedByTheirCaptions)
@@ -339,12 +456,90 @@ TEST_F(ScreenReader, DecimalCanvasesReadTheDecimalText)
     EXPECT_EQ(Name(c("Canvas3")), "minus 0.5");
 }
 
+TEST_F(ScreenReader, TheAnswerFieldSaysItsSumAndContinueTheVerdictAsTheyTakeTheFocus)
+{
+    FocusPath path;
+    start(LevelRow::Average, 1);
+    ASSERT_EQ(path.names.last(), "Answer1");
+    EXPECT_EQ(path.said.last(), "Sum 1: " + SpokenSum(Module1.Q1[1]));
+
+    Module1.An1[1] = QStringLiteral("2/5/14");
+    answer(QStringLiteral("1/2"));
+    ASSERT_EQ(path.names.last(), "ContinueButton");
+    EXPECT_EQ(path.said.last(), text("RorWStaticText") + " The correct answer is 2 and 5/14. Score: 0.");
+
+    // The field was emptied at the verdict: emptied as it takes the focus
+    // again, Orca takes the emptying for the focus and says nothing.
+    QObject scope;
+    int edits = 0;
+    QObject::connect(field("Answer1"), &QLineEdit::textChanged, &scope, [&] { ++edits; });
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(edits, 0);
+    EXPECT_EQ(field("Answer1")->text(), "");
+    ASSERT_EQ(path.names.last(), "Answer1");
+    EXPECT_EQ(path.said.last(), "Sum 2: " + SpokenSum(Module1.Q1[2]));
+    answer(rightAnswer());
+    EXPECT_EQ(path.said.last(), text("RorWStaticText") + " Score: 10.");
+    EXPECT_EQ(Description(button("ContinueButton")), path.said.last());
+
+    // The answer that brings an award says so.
+    while (Module1.NAwards == 0) {
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        answer(rightAnswer());
+    }
+    EXPECT_TRUE(path.said.last().endsWith(QStringLiteral(" A star."))) << path.said.last().toStdString();
+}
+
+TEST_F(ScreenReader, AtTheLastSumPrintReportTakesTheFocusAndSaysTheFeedback)
+{
+    start();
+    answer(rightAnswer());
+    Module1.N = Module1.MaxNo;  // as after the 200th sum
+    FocusPath path;
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(shown("ContinueButton"));
+    EXPECT_EQ(path.names, QStringList({"PrintButton"}));
+    EXPECT_EQ(path.said, QStringList({MaxSumsMessage}));
+    EXPECT_EQ(text("RorWStaticText"), MaxSumsMessage);
+}
+
+TEST_F(ScreenReader, AfterPrintingTheButtonThatTakesTheFocusSaysTheFeedback)
+{
+    start();
+    answer(rightAnswer());
+    FocusPath path;
+    // Cancelled, the run goes on from "Continue"; printed, it is over: "Quit".
+    const struct {
+        bool confirm;
+        const char* focused;
+    } presses[] = {{false, "ContinueButton"}, {true, "QuitButton"}};
+    for (const auto& p : presses) {
+        dialogs.confirmPrint = p.confirm;
+        button("PrintButton")->setFocus();
+        QTest::keyClick(button("PrintButton"), Qt::Key_Return);
+        EXPECT_EQ(path.names.last(), p.focused);
+        EXPECT_EQ(path.said.last(), text("RorWStaticText"));
+        EXPECT_FALSE(text("RorWStaticText").isEmpty());
+    }
+    EXPECT_EQ(dialogs.printDialogs, 2);
+    EXPECT_EQ(Module1.flag2, 1);
+    EXPECT_EQ(Description(button("ContinueButton")), "");
+}
+
 TEST_F(ScreenReader, AwardSlotsSayWhatTheyHold)
 {
     start(LevelRow::Basic, 1);
     auto slot = [&](int k) { return Name(c<ImageWell>("ImageWell1", k)); };
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(slot(k), "empty") << k;
+    // A screen reader meets them left to right.
+    QAccessibleInterface* content = QAccessible::queryAccessibleInterface(w->content());
+    ASSERT_TRUE(content);
+    QList<int> met;
+    for (int i = 0; i < content->childCount(); ++i)
+        if (auto* well = qobject_cast<ImageWell*>(content->child(i)->object()))
+            met << well->property("Index").toInt();
+    EXPECT_EQ(met, QList<int>({1, 2, 3, 4, 5, 6}));
     for (int n = 1; n <= AwardStep(LevelRow::Basic, 1); ++n)
         answerAndContinue(rightAnswer());
     EXPECT_EQ(slot(1), "star");

@@ -210,7 +210,8 @@ TEST_F(PracticeRun, AnswerFieldTakesOnlyAnswerKeys)
     QTest::keyClick(a, Qt::Key_0);
     EXPECT_EQ(a->text(), "7");
     EXPECT_EQ(a->cursorPosition(), 1);
-    // Editing keys pass; the up and down arrows and tab do not.
+    // Editing keys pass; the up and down arrows do not; Tab leaves the field
+    // as it finds it.
     a->setText(QStringLiteral("34"));
     QTest::keyClick(a, Qt::Key_Left);
     EXPECT_EQ(a->cursorPosition(), 1);
@@ -219,7 +220,8 @@ TEST_F(PracticeRun, AnswerFieldTakesOnlyAnswerKeys)
     QTest::keyClick(a, Qt::Key_Backspace);
     EXPECT_EQ(a->text(), "4");
     QTest::keyClick(a, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), a);
+    EXPECT_NE(QApplication::focusWidget(), a);
+    EXPECT_EQ(a->text(), "4");
 }
 
 TEST_F(PracticeRun, DecimalsAnswerTakesOneSeparatorAndNoSlash)

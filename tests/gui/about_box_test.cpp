@@ -93,8 +93,9 @@ TEST_F(About, EachReleaseOfThePressedLinkOpensTheAddressOnce)
     EXPECT_EQ(Implicit<AboutBox>::IfOpen(), &w);
 }
 
-TEST_F(About, CancelKeyAndCloseButtonCloseTheWindowAndReturnDoesNot)
+TEST_F(About, CancelKeyCloseButtonAndReturnOnTheFocusedCloseCloseTheWindow)
 {
+    // Return on the window itself presses nothing: it has no default button.
     AboutBox& w = Open();
     QTest::keyClick(&w, Qt::Key_Return);
     EXPECT_EQ(Implicit<AboutBox>::IfOpen(), &w);
@@ -103,6 +104,11 @@ TEST_F(About, CancelKeyAndCloseButtonCloseTheWindowAndReturnDoesNot)
 
     AboutBox& again = Open();
     QTest::mouseClick(again.control<QPushButton>(QStringLiteral("PushButton1")), Qt::LeftButton);
+    EXPECT_EQ(Implicit<AboutBox>::IfOpen(), nullptr);
+
+    // Whatever the platform theme, Return presses the button with the focus.
+    AboutBox& third = Open();
+    QTest::keyClick(third.control<QPushButton>(QStringLiteral("PushButton1")), Qt::Key_Return);
     EXPECT_EQ(Implicit<AboutBox>::IfOpen(), nullptr);
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "framework/controls.h"
 #include "practice/window1.h"
@@ -189,6 +190,57 @@ TEST(DesignWindow, AMisnamedOrMistypedControlFailsWhenTheWindowIsBuilt)
         SCOPED_TRACE(c.message);
         LookupWindow w;
         w.lookUp = c.lookUp;
+        std::string thrown;
+        try {
+            w.BuildDesign();
+        } catch (const std::logic_error& e) {
+            thrown = e.what();
+        }
+        EXPECT_EQ(thrown, c.message);
+    }
+}
+
+// A window built from the rows a test gives.
+class RowsWindow : public DesignWindow {
+public:
+    std::vector<ControlDesign> rows;
+    void BuildDesign() override
+    {
+        setObjectName(QStringLiteral("RowsWindow"));
+        Build({.title = "Test", .width = 200, .height = 100, .frame = Frame::Dialog, .visible = false}, rows);
+    }
+};
+
+// A row that lies inside a frame the design lacks, or inside a control that
+// is no frame, stops the window as it is built, naming the window, the frame
+// and the row; a right frame is taken, whatever its place among the rows.
+TEST(DesignWindow, AMisnamedFrameFailsWhenTheWindowIsBuilt)
+{
+    const ControlDesign frame{.kind = Kind::Rectangle, .name = "Frame", .width = 100, .height = 50};
+    const ControlDesign button{.kind = Kind::PushButton, .name = "Button", .width = 40, .height = 20};
+    const auto inside = [](const char* name, const char* frameName, int tabIndex = 0) {
+        return ControlDesign{.kind = Kind::RadioButton, .name = name, .width = 18, .height = 18,
+                             .tabIndex = tabIndex, .inside = frameName};
+    };
+    struct Case {
+        std::vector<ControlDesign> rows;
+        const char* message;  // empty: the window is built
+    };
+    const Case cases[] = {
+        {{frame, inside("First", "Frme")},
+         "RowsWindow: no control \"Frme\", wanted of type RectShape, as the frame of \"First\""},
+        {{frame, button, inside("First", "Frame"), inside("Second", "Button", 1)},
+         "RowsWindow: control \"Button\" is of type QPushButton, wanted RectShape, as the frame of \"Second\""},
+        // Also where nothing is numbered, so that the keyboard order never looks at the frame.
+        {{inside("First", "Frame", -1)},
+         "RowsWindow: no control \"Frame\", wanted of type RectShape, as the frame of \"First\""},
+        {{inside("First", "Frame"), frame}, ""},
+        {{frame, inside("First", "Frame"), inside("Second", "Frame", 1)}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        RowsWindow w;
+        w.rows = c.rows;
         std::string thrown;
         try {
             w.BuildDesign();

@@ -100,17 +100,17 @@ TEST(DesignWindow, MainWindowBuildsEveryControlInOrder)
         ASSERT_TRUE(c) << b.name;
         EXPECT_EQ(c->geometry(), b.rect) << b.name;
     }
-    auto* answer = w.control<QLineEdit>("Answer1");
+    auto* answer = w.require<QLineEdit>("Answer1");
     EXPECT_EQ(answer->maxLength(), 20);
     EXPECT_FALSE(answer->isEnabled());
-    EXPECT_EQ(w.control<QLineEdit>("NameField")->maxLength(), 40);
-    EXPECT_EQ(w.control<QPushButton>("PrintButton")->text(), "Print  Report");
-    EXPECT_FALSE(w.control<QPushButton>("StartButton")->isEnabled());
-    EXPECT_TRUE(w.control<QPushButton>("StartButton")->isDefault());
-    EXPECT_TRUE(w.control<QPushButton>("OKButton")->isHidden());
-    EXPECT_EQ(w.control<QComboBox>("PopupMenu1")->count(), 5);
-    EXPECT_EQ(w.control<StaticText>("StaticText1")->text(), "Click a\rButton\rBelow");
-    EXPECT_EQ(w.control<StaticText>("StaticText20")->text(), "Level: ");
+    EXPECT_EQ(w.require<QLineEdit>("NameField")->maxLength(), 40);
+    EXPECT_EQ(w.require<QPushButton>("PrintButton")->text(), "Print  Report");
+    EXPECT_FALSE(w.require<QPushButton>("StartButton")->isEnabled());
+    EXPECT_TRUE(w.require<QPushButton>("StartButton")->isDefault());
+    EXPECT_TRUE(w.require<QPushButton>("OKButton")->isHidden());
+    EXPECT_EQ(w.require<QComboBox>("PopupMenu1")->count(), 5);
+    EXPECT_EQ(w.require<StaticText>("StaticText1")->text(), "Click a\rButton\rBelow");
+    EXPECT_EQ(w.require<StaticText>("StaticText20")->text(), "Level: ");
     auto* timer = w.control<QTimer>("Timer1");
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->interval(), 1000);
@@ -256,13 +256,13 @@ TEST(DesignWindow, ReturnAndEscapePressTheDefaultAndCancelButtons)
     TestWindow::opened = TestWindow::cancelled = 0;
     TestWindow& w = Implicit<TestWindow>::Get();
     w.show();
-    QTest::keyClick(w.control<QLineEdit>("Field"), Qt::Key_Return);
+    QTest::keyClick(w.require<QLineEdit>("Field"), Qt::Key_Return);
     EXPECT_EQ(TestWindow::opened, 1);
-    QTest::keyClick(w.control<QLineEdit>("Field"), Qt::Key_Escape);
+    QTest::keyClick(w.require<QLineEdit>("Field"), Qt::Key_Escape);
     EXPECT_EQ(TestWindow::cancelled, 1);
     // A hidden default button is not pressed.
-    w.control<QPushButton>("OK")->hide();
-    QTest::keyClick(w.control<QLineEdit>("Field"), Qt::Key_Return);
+    w.require<QPushButton>("OK")->hide();
+    QTest::keyClick(w.require<QLineEdit>("Field"), Qt::Key_Return);
     EXPECT_EQ(TestWindow::opened, 1);
     w.close();
 }
@@ -278,7 +278,7 @@ TEST(DesignWindow, ImplicitInstanceIsForgottenTheMomentItCloses)
     EXPECT_TRUE(first.close());
     EXPECT_EQ(Implicit<TestWindow>::IfOpen(), nullptr);
     TestWindow& second = Implicit<TestWindow>::Get();
-    EXPECT_EQ(second.control<QLineEdit>("Field")->text(), "");
+    EXPECT_EQ(second.require<QLineEdit>("Field")->text(), "");
     second.close();
 }
 

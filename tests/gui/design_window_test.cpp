@@ -67,6 +67,17 @@ public:
     void ConnectHandlers() override { lookUp(*this); }
 };
 
+// What building the window throws; empty when it is built.
+std::string BuildFailure(DesignWindow& w)
+{
+    try {
+        w.BuildDesign();
+    } catch (const std::logic_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
 // The same window, but one that never refuses to close.
 class LaterWindow : public TestWindow {
     bool Event_CancelClose(bool) override { return false; }
@@ -190,13 +201,7 @@ TEST(DesignWindow, AMisnamedOrMistypedControlFailsWhenTheWindowIsBuilt)
         SCOPED_TRACE(c.message);
         LookupWindow w;
         w.lookUp = c.lookUp;
-        std::string thrown;
-        try {
-            w.BuildDesign();
-        } catch (const std::logic_error& e) {
-            thrown = e.what();
-        }
-        EXPECT_EQ(thrown, c.message);
+        EXPECT_EQ(BuildFailure(w), c.message);
     }
 }
 
@@ -241,13 +246,7 @@ TEST(DesignWindow, AMisnamedFrameFailsWhenTheWindowIsBuilt)
         SCOPED_TRACE(c.message);
         RowsWindow w;
         w.rows = c.rows;
-        std::string thrown;
-        try {
-            w.BuildDesign();
-        } catch (const std::logic_error& e) {
-            thrown = e.what();
-        }
-        EXPECT_EQ(thrown, c.message);
+        EXPECT_EQ(BuildFailure(w), c.message);
     }
 }
 

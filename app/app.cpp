@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QPrinter>
 
+#include <cstdio>
+
 #include "app/about_box.h"
 #include "app/identity.h"
 #include "app/main_help.h"
@@ -196,6 +198,9 @@ int Main(int argc, char** argv)
         return *answered;
     QApplication app(argc, argv);
     SetDesktopIdentity();
+    // An install without its pictures still runs, with empty award slots, but
+    // says what it lacks.
+    std::fputs(Pictures::MissingReport().toLocal8Bit().constData(), stderr);
     // A start-up that fails (a window whose design and handlers disagree) has
     // been reported; there is no window to run.
     bool started = false;

@@ -124,6 +124,13 @@ void DesignWindow::Build(const WindowDesign& window, std::span<const ControlDesi
         if (d.tabPanelIndex > 0 && tabs)
             panelOf_.insert(w, tabs);
     }
+    // A frame that is not in the design stops the build, as a misnamed caption
+    // or handler control does, rather than leaving its controls out of order.
+    for (QObject* c : order_) {
+        const QString frame = QString::fromUtf8(designs_.value(c)->inside);
+        if (!frame.isEmpty() && !qobject_cast<RectShape*>(control(frame)))
+            missingControl(frame, NoIndex, RectShape::staticMetaObject.className(), c->objectName());
+    }
     nameByLabels();
     applyTabOrder();
     if (!window.resizeable)
@@ -344,7 +351,7 @@ QObject* DesignWindow::control(const QString& name, int index) const
     return byName_.value(Key(name, index), nullptr);
 }
 
-void DesignWindow::missingControl(const QString& name, int index, const char* type) const
+void DesignWindow::missingControl(const QString& name, int index, const char* type, const QString& frameOf) const
 {
     const auto plain = [](const char* className) {
         return QString::fromLatin1(className).remove(QStringLiteral("drillwick::"));
@@ -355,7 +362,8 @@ void DesignWindow::missingControl(const QString& name, int index, const char* ty
                                      .arg(window, Key(name, index), plain(found->metaObject()->className()), plain(type))
                                : QStringLiteral("%1: no control \"%2\", wanted of type %3")
                                      .arg(window, Key(name, index), plain(type));
-    throw std::logic_error(what.toStdString());
+    const QString as = frameOf.isEmpty() ? QString() : QStringLiteral(", as the frame of \"%1\"").arg(frameOf);
+    throw std::logic_error((what + as).toStdString());
 }
 
 const ControlDesign* DesignWindow::designOf(const QObject* w) const

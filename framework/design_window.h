@@ -98,7 +98,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    [[noreturn]] void missingControl(const QString& name, int index, const char* type) const;
+    // `frameOf`, when given, is the control whose design says it lies inside the missing one.
+    [[noreturn]] void missingControl(const QString& name, int index, const char* type,
+                                     const QString& frameOf = QString()) const;
     QObject* create(const ControlDesign& d, TabPanel* tabs);
     void nameByLabels();
     void applyTabOrder();

@@ -32,6 +32,25 @@ QString& FolderOverride()
     return folder;
 }
 
+// Reads a picture file. The files have no reliable extension ("Bomb",
+// "Star.pict"): the format is decided by content.
+void Open(QImageReader& reader, const Entry& e)
+{
+    reader.setFileName(QDir(Folder()).filePath(QString::fromLatin1(e.file)));
+    reader.setDecideFormatFromContent(true);
+}
+
+// The folders the pictures may be in, in the order they are tried: beside the
+// program in the build tree; under share/drillwick once installed.
+QStringList Candidates()
+{
+    if (!FolderOverride().isEmpty())
+        return {FolderOverride()};
+    const QDir bin(QCoreApplication::applicationDirPath());
+    return {bin.filePath(QStringLiteral("resources")),
+            QDir::cleanPath(bin.filePath(QStringLiteral("../" DRILLWICK_DATADIR)))};
+}
+
 QPixmap Load(const char* name)
 {
     const QString key = QString::fromLatin1(name);
@@ -41,9 +60,8 @@ QPixmap Load(const char* name)
     for (const Entry& e : kPictures) {
         if (key != QLatin1String(e.name))
             continue;
-        // The files have no reliable extension ("Bomb", "Star.pict"): decide by content.
-        QImageReader reader(QDir(Folder()).filePath(QString::fromLatin1(e.file)));
-        reader.setDecideFormatFromContent(true);
+        QImageReader reader;
+        Open(reader, e);
         const QImage image = reader.read();
         if (!image.isNull())
             kept = QPixmap::fromImage(image);
@@ -77,14 +95,29 @@ QString Shows(const QString& name)
 
 QString Folder()
 {
-    if (!FolderOverride().isEmpty())
-        return FolderOverride();
-    // Beside the program in the build tree; under share/drillwick once installed.
-    const QDir bin(QCoreApplication::applicationDirPath());
-    const QString beside = bin.filePath(QStringLiteral("resources"));
-    if (QDir(beside).exists())
-        return beside;
-    return QDir::cleanPath(bin.filePath(QStringLiteral("../" DRILLWICK_DATADIR)));
+    const QStringList candidates = Candidates();
+    for (const QString& folder : candidates)
+        if (QDir(folder).exists())
+            return folder;
+    return candidates.last();
+}
+
+QString MissingReport()
+{
+    QStringList missing;
+    for (const Entry& e : kPictures) {
+        QImageReader reader;
+        Open(reader, e);
+        if (!reader.canRead())
+            missing << QString::fromLatin1(e.file);
+    }
+    if (missing.isEmpty())
+        return QString();
+    // Every folder tried up to the one in use: a missing folder is passed over.
+    const QStringList candidates = Candidates();
+    const QStringList searched = candidates.mid(0, candidates.indexOf(Folder()) + 1);
+    return QStringLiteral("drillwick: pictures missing: %1 (looked for in %2); the program runs without them.\n")
+        .arg(missing.join(QStringLiteral(", ")), searched.join(QStringLiteral(" and ")));
 }
 
 void SetFolderForTest(const QString& folder)

@@ -27,8 +27,10 @@ private:
     std::array<T, Size> items_{};
 };
 
-// The state of the one practice run a process holds. Every window and
-// generator reads and writes it by name; windows keep none of their own.
+// The state of the one practice run a process holds. The windows, the
+// application and the rest of the engine read and write it by name; windows
+// keep none of their own. The generators never see it: the run control gives
+// them a SumContext (the sum number and the decimal separator).
 struct Module1State {
     int Level = 0;
     QDateTime da;

@@ -2,7 +2,7 @@
 
 #include "generators/random.h"
 #include "scripted_random.h"
-#include "tests/engine/exact_eval.h"
+#include "exact_eval.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "generators/average.h"
 #include "generators/random.h"
-#include "tests/engine/exact_eval.h"
-#include "tests/engine/scripted_random.h"
+#include "exact_eval.h"
+#include "scripted_random.h"
 
 #include <gtest/gtest.h>
 

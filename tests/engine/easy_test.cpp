@@ -1,7 +1,7 @@
 #include "generators/easy.h"
 
 #include "scripted_random.h"
-#include "tests/engine/exact_eval.h"
+#include "exact_eval.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/engine/exact_eval.h"
+#include "exact_eval.h"
 
 #include <numeric>
 

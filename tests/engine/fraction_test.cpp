@@ -1,5 +1,5 @@
 #include "generators/fraction.h"
-#include "tests/engine/exact_eval.h"
+#include "exact_eval.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "framework/controls.h"
 #include "framework/key_by_key_validator.h"
@@ -68,6 +69,17 @@ public:
     void ConnectHandlers() override { lookUp(*this); }
 };
 
+// What building the window throws; empty when it is built.
+std::string BuildFailure(DesignWindow& w)
+{
+    try {
+        w.BuildDesign();
+    } catch (const std::logic_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
 // The same window, but one that never refuses to close.
 class LaterWindow : public TestWindow {
     bool Event_CancelClose(bool) override { return false; }
@@ -101,20 +113,20 @@ TEST(DesignWindow, MainWindowBuildsEveryControlInOrder)
         ASSERT_TRUE(c) << b.name;
         EXPECT_EQ(c->geometry(), b.rect) << b.name;
     }
-    auto* answer = w.control<QLineEdit>("Answer1");
+    auto* answer = w.require<QLineEdit>("Answer1");
     // The answer field's limit is kept by its validator, which applies it to what the field takes.
     const auto* typing = qobject_cast<const KeyByKeyValidator*>(answer->validator());
     ASSERT_TRUE(typing);
     EXPECT_EQ(typing->limit(), 20);
     EXPECT_FALSE(answer->isEnabled());
-    EXPECT_EQ(w.control<QLineEdit>("NameField")->maxLength(), 40);
-    EXPECT_EQ(w.control<QPushButton>("PrintButton")->text(), "Print  Report");
-    EXPECT_FALSE(w.control<QPushButton>("StartButton")->isEnabled());
-    EXPECT_TRUE(w.control<QPushButton>("StartButton")->isDefault());
-    EXPECT_TRUE(w.control<QPushButton>("OKButton")->isHidden());
-    EXPECT_EQ(w.control<QComboBox>("PopupMenu1")->count(), 5);
-    EXPECT_EQ(w.control<StaticText>("StaticText1")->text(), "Click a\rButton\rBelow");
-    EXPECT_EQ(w.control<StaticText>("StaticText20")->text(), "Level: ");
+    EXPECT_EQ(w.require<QLineEdit>("NameField")->maxLength(), 40);
+    EXPECT_EQ(w.require<QPushButton>("PrintButton")->text(), "Print  Report");
+    EXPECT_FALSE(w.require<QPushButton>("StartButton")->isEnabled());
+    EXPECT_TRUE(w.require<QPushButton>("StartButton")->isDefault());
+    EXPECT_TRUE(w.require<QPushButton>("OKButton")->isHidden());
+    EXPECT_EQ(w.require<QComboBox>("PopupMenu1")->count(), 5);
+    EXPECT_EQ(w.require<StaticText>("StaticText1")->text(), "Click a\rButton\rBelow");
+    EXPECT_EQ(w.require<StaticText>("StaticText20")->text(), "Level: ");
     auto* timer = w.control<QTimer>("Timer1");
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->interval(), 1000);
@@ -194,13 +206,52 @@ TEST(DesignWindow, AMisnamedOrMistypedControlFailsWhenTheWindowIsBuilt)
         SCOPED_TRACE(c.message);
         LookupWindow w;
         w.lookUp = c.lookUp;
-        std::string thrown;
-        try {
-            w.BuildDesign();
-        } catch (const std::logic_error& e) {
-            thrown = e.what();
-        }
-        EXPECT_EQ(thrown, c.message);
+        EXPECT_EQ(BuildFailure(w), c.message);
+    }
+}
+
+// A window built from the rows a test gives.
+class RowsWindow : public DesignWindow {
+public:
+    std::vector<ControlDesign> rows;
+    void BuildDesign() override
+    {
+        setObjectName(QStringLiteral("RowsWindow"));
+        Build({.title = "Test", .width = 200, .height = 100, .frame = Frame::Dialog, .visible = false}, rows);
+    }
+};
+
+// A row that lies inside a frame the design lacks, or inside a control that
+// is no frame, stops the window as it is built, naming the window, the frame
+// and the row; a right frame is taken, whatever its place among the rows.
+TEST(DesignWindow, AMisnamedFrameFailsWhenTheWindowIsBuilt)
+{
+    const ControlDesign frame{.kind = Kind::Rectangle, .name = "Frame", .width = 100, .height = 50};
+    const ControlDesign button{.kind = Kind::PushButton, .name = "Button", .width = 40, .height = 20};
+    const auto inside = [](const char* name, const char* frameName, int tabIndex = 0) {
+        return ControlDesign{.kind = Kind::RadioButton, .name = name, .width = 18, .height = 18,
+                             .tabIndex = tabIndex, .inside = frameName};
+    };
+    struct Case {
+        std::vector<ControlDesign> rows;
+        const char* message;  // empty: the window is built
+    };
+    const Case cases[] = {
+        {{frame, inside("First", "Frme")},
+         "RowsWindow: no control \"Frme\", wanted of type RectShape, as the frame of \"First\""},
+        {{frame, button, inside("First", "Frame"), inside("Second", "Button", 1)},
+         "RowsWindow: control \"Button\" is of type QPushButton, wanted RectShape, as the frame of \"Second\""},
+        // Also where nothing is numbered, so that the keyboard order never looks at the frame.
+        {{inside("First", "Frame", -1)},
+         "RowsWindow: no control \"Frame\", wanted of type RectShape, as the frame of \"First\""},
+        {{inside("First", "Frame"), frame}, ""},
+        {{frame, inside("First", "Frame"), inside("Second", "Frame", 1)}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        RowsWindow w;
+        w.rows = c.rows;
+        EXPECT_EQ(BuildFailure(w), c.message);
     }
 }
 
@@ -209,13 +260,13 @@ TEST(DesignWindow, ReturnAndEscapePressTheDefaultAndCancelButtons)
     TestWindow::opened = TestWindow::cancelled = 0;
     TestWindow& w = Implicit<TestWindow>::Get();
     w.show();
-    QTest::keyClick(w.control<QLineEdit>("Field"), Qt::Key_Return);
+    QTest::keyClick(w.require<QLineEdit>("Field"), Qt::Key_Return);
     EXPECT_EQ(TestWindow::opened, 1);
-    QTest::keyClick(w.control<QLineEdit>("Field"), Qt::Key_Escape);
+    QTest::keyClick(w.require<QLineEdit>("Field"), Qt::Key_Escape);
     EXPECT_EQ(TestWindow::cancelled, 1);
     // A hidden default button is not pressed.
-    w.control<QPushButton>("OK")->hide();
-    QTest::keyClick(w.control<QLineEdit>("Field"), Qt::Key_Return);
+    w.require<QPushButton>("OK")->hide();
+    QTest::keyClick(w.require<QLineEdit>("Field"), Qt::Key_Return);
     EXPECT_EQ(TestWindow::opened, 1);
     w.close();
 }
@@ -254,7 +305,7 @@ TEST(DesignWindow, ImplicitInstanceIsForgottenTheMomentItCloses)
     EXPECT_TRUE(first.close());
     EXPECT_EQ(Implicit<TestWindow>::IfOpen(), nullptr);
     TestWindow& second = Implicit<TestWindow>::Get();
-    EXPECT_EQ(second.control<QLineEdit>("Field")->text(), "");
+    EXPECT_EQ(second.require<QLineEdit>("Field")->text(), "");
     second.close();
 }
 

@@ -64,10 +64,7 @@ protected:
     // beside it (a corner of the content, where no control lies).
     static double TextContrast(DesignWindow& window, const char* text)
     {
-        auto* t = window.control<StaticText>(QString::fromLatin1(text));
-        EXPECT_TRUE(t) << text;
-        if (!t)
-            return 0;
+        auto* t = window.require<StaticText>(QString::fromLatin1(text));
         window.show();
         const QImage shot = window.grab().toImage();
         const QColor background = shot.pixelColor(window.content()->mapTo(&window, QPoint(1, 1)));
@@ -166,7 +163,7 @@ TEST_F(Keyboard, QuitDialogStartsOnDontQuitAndTabsInItsOrder)
     start();
     QuitDialogBox* quit = askToQuit();
     ASSERT_TRUE(quit);
-    auto* dontQuit = quit->control<QPushButton>(QStringLiteral("DonQuitButton"));
+    auto* dontQuit = quit->require<QPushButton>(QStringLiteral("DonQuitButton"));
     EXPECT_EQ(quit->focusWidget(), dontQuit);
     EXPECT_EQ(TabChain(*quit, dontQuit), QStringList({"DonQuitButton", "Quit1"}));
     QTest::keyClick(dontQuit, Qt::Key_Tab);
@@ -208,10 +205,10 @@ TEST(DesignKeyboard, GroupsTakeTheirContainersPlaceAndKeepTheirOwnOrder)
 {
     OrderedWindow w;
     w.BuildDesign();
-    auto* f = w.control<QWidget>(QStringLiteral("F"));
+    auto* f = w.require<QWidget>(QStringLiteral("F"));
     QStringList chain;
     for (QWidget* x = f; chain.size() < 20; x = x->nextInFocusChain()) {
-        if (x == w.control<TabPanel>(QStringLiteral("Tabs"))->bar())
+        if (x == w.require<TabPanel>(QStringLiteral("Tabs"))->bar())
             chain << QStringLiteral("tab bar");
         else if (x->focusPolicy() != Qt::NoFocus && w.designOf(x))
             chain << x->objectName();
@@ -220,9 +217,9 @@ TEST(DesignKeyboard, GroupsTakeTheirContainersPlaceAndKeepTheirOwnOrder)
     }
     EXPECT_EQ(chain, QStringList({"F", "First", "Second", "C", "B", "tab bar", "OneA", "OneB", "TwoA"}));
     // The label row names its control for screen readers, and follows its text.
-    auto* first = w.control<QWidget>(QStringLiteral("First"));
+    auto* first = w.require<QWidget>(QStringLiteral("First"));
     EXPECT_EQ(first->accessibleName(), "Choose:");
-    w.control<StaticText>(QStringLiteral("Caption"))->setText(QStringLiteral("Pick\rone"));
+    w.require<StaticText>(QStringLiteral("Caption"))->setText(QStringLiteral("Pick\rone"));
     EXPECT_EQ(first->accessibleName(), "Pick one");
 }
 

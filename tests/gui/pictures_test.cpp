@@ -1,5 +1,6 @@
 // Named pictures: read by content from the resources folder on first use, kept
 // once read, and tried again while missing.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -82,6 +83,41 @@ TEST_F(PictureFolder, ALoadedPictureIsKeptAndNotReadAgain)
     Ship("Bomb", "Star.pict");
     EXPECT_EQ(Pictures::star().cacheKey(), first.cacheKey());
     EXPECT_EQ(Pictures::ByName(QStringLiteral("star")).cacheKey(), first.cacheKey());
+}
+
+// Start-up's report of the pictures it cannot read names their files and the
+// folder they were looked for in; with every picture there it says nothing.
+TEST_F(PictureFolder, StartUpReportsTheMissingPicturesAndWhereTheyWereLookedFor)
+{
+    const QString tail = QStringLiteral(" (looked for in %1); the program runs without them.\n").arg(dir_.path());
+    EXPECT_EQ(Pictures::MissingReport(),
+              "drillwick: pictures missing: Star.pict, Medal.pict, Cup, Bomb, Incol1, Incol2, Incol3, Incol4, "
+              "Incol5, Incol6, Drillwick48.png" + tail);
+    for (const char* file : {"Star.pict", "Bomb", "Incol1", "Incol2", "Incol3", "Incol4", "Incol5", "Incol6",
+                             "Drillwick48.png"})
+        Ship(file);
+    Write("Medal.pict", "not a picture at all");
+    EXPECT_EQ(Pictures::MissingReport(), "drillwick: pictures missing: Medal.pict, Cup" + tail);
+    Ship("Medal.pict");
+    Ship("Cup");
+    EXPECT_EQ(Pictures::MissingReport(), QString());
+}
+
+// Without a folder beside the program, the installed folder is tried too,
+// and the report names both.
+TEST(MissingPictures, EveryFolderTriedIsNamed)
+{
+    Pictures::SetFolderForTest(QString());
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString beside = bin.filePath(QStringLiteral("resources"));
+    ASSERT_FALSE(QDir(beside).exists()) << "the tests run where no pictures lie beside them";
+    const QString report = Pictures::MissingReport();
+    Pictures::SetFolderForTest(kShipped);
+    EXPECT_TRUE(report.startsWith(QStringLiteral("drillwick: pictures missing: Star.pict, "))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("(looked for in %1 and %2)")
+                                    .arg(beside, QDir::cleanPath(bin.filePath(QStringLiteral("../" DRILLWICK_DATADIR))))))
+        << report.toStdString();
+    EXPECT_EQ(Pictures::MissingReport(), QString());
 }
 
 TEST(ShippedPictures, AllElevenLoadAtTheSizeTheirControlsShow)

@@ -90,12 +90,11 @@ protected:
         QFile::remove(sheetFile_);
     }
 
+    // A missing control fails the test with the window's message naming it.
     template <class T = QWidget>
     T* c(const char* name, int index = NoIndex) const
     {
-        T* found = w->control<T>(QString::fromLatin1(name), index);
-        EXPECT_TRUE(found) << name;
-        return found;
+        return w->require<T>(QString::fromLatin1(name), index);
     }
     QPushButton* button(const char* name) const { return c<QPushButton>(name); }
     QLineEdit* field(const char* name) const { return c<QLineEdit>(name); }

@@ -48,7 +48,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
         return w;
     }
-    static StaticText* Link(AboutBox& w) { return w.control<StaticText>(QStringLiteral("StaticText2")); }
+    static StaticText* Link(AboutBox& w) { return w.require<StaticText>(QStringLiteral("StaticText2")); }
 
     Browser browser_;
     QString scheme_;
@@ -60,7 +60,7 @@ TEST_F(About, TheLinkShowsTheWebAddressInBlue)
     EXPECT_EQ(Link(w)->text(), QStringLiteral(DRILLWICK_HOMEPAGE));
     EXPECT_EQ(Link(w)->textColor(), kBlue);
     EXPECT_TRUE(Link(w)->underline());
-    EXPECT_EQ(w.control<Canvas>(QStringLiteral("Canvas1"))->backdrop().size(), QSize(48, 48));
+    EXPECT_EQ(w.require<Canvas>(QStringLiteral("Canvas1"))->backdrop().size(), QSize(48, 48));
 }
 
 TEST_F(About, TheLinkTurnsRedWhileTheMouseIsOverIt)
@@ -103,12 +103,12 @@ TEST_F(About, CancelKeyCloseButtonAndReturnOnTheFocusedCloseCloseTheWindow)
     EXPECT_EQ(Implicit<AboutBox>::IfOpen(), nullptr);
 
     AboutBox& again = Open();
-    QTest::mouseClick(again.control<QPushButton>(QStringLiteral("PushButton1")), Qt::LeftButton);
+    QTest::mouseClick(again.require<QPushButton>(QStringLiteral("PushButton1")), Qt::LeftButton);
     EXPECT_EQ(Implicit<AboutBox>::IfOpen(), nullptr);
 
     // Whatever the platform theme, Return presses the button with the focus.
     AboutBox& third = Open();
-    QTest::keyClick(third.control<QPushButton>(QStringLiteral("PushButton1")), Qt::Key_Return);
+    QTest::keyClick(third.require<QPushButton>(QStringLiteral("PushButton1")), Qt::Key_Return);
     EXPECT_EQ(Implicit<AboutBox>::IfOpen(), nullptr);
 }
 
@@ -127,8 +127,8 @@ TEST_F(About, WithoutTheIconPictureTheIconAreaStaysEmpty)
     QTemporaryDir empty;
     Pictures::SetFolderForTest(empty.path());
     AboutBox& w = Open();
-    EXPECT_TRUE(w.control<Canvas>(QStringLiteral("Canvas1"))->backdrop().isNull());
-    EXPECT_EQ(w.control<StaticText>(QStringLiteral("StaticText1"))->text(), QStringLiteral("Drillwick"));
+    EXPECT_TRUE(w.require<Canvas>(QStringLiteral("Canvas1"))->backdrop().isNull());
+    EXPECT_EQ(w.require<StaticText>(QStringLiteral("StaticText1"))->text(), QStringLiteral("Drillwick"));
     EXPECT_EQ(Link(w)->text(), QStringLiteral(DRILLWICK_HOMEPAGE));
 }
 

@@ -109,7 +109,7 @@ TEST(DesignWindow, MainWindowBuildsEveryControlInOrder)
         {"PopupMenu1", NoIndex, {119, 104, 90, 20}},
     };
     for (const Box& b : boxes) {
-        auto* c = w.control<QWidget>(b.name, b.index);
+        auto* c = w.require<QWidget>(b.name, b.index);
         ASSERT_TRUE(c) << b.name;
         EXPECT_EQ(c->geometry(), b.rect) << b.name;
     }
@@ -127,10 +127,10 @@ TEST(DesignWindow, MainWindowBuildsEveryControlInOrder)
     EXPECT_EQ(w.require<QComboBox>("PopupMenu1")->count(), 5);
     EXPECT_EQ(w.require<StaticText>("StaticText1")->text(), "Click a\rButton\rBelow");
     EXPECT_EQ(w.require<StaticText>("StaticText20")->text(), "Level: ");
-    auto* timer = w.control<QTimer>("Timer1");
+    auto* timer = w.require<QTimer>("Timer1");
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->interval(), 1000);
-    auto* line = w.control<LineShape>("Line1");
+    auto* line = w.require<LineShape>("Line1");
     ASSERT_TRUE(line);
     EXPECT_EQ(line->from(), QPoint(-1, 275));
     EXPECT_EQ(line->to(), QPoint(735, 275));
@@ -279,14 +279,14 @@ TEST(DesignWindow, ReturnPressesTheFocusedButtonElseTheDefaultOneAsKeypadEnterDo
     QApplication::setActiveWindow(&w);
     // Under any platform theme: here, the offscreen one, a push button does
     // not take Return of its own accord.
-    auto* cancel = w.control<QPushButton>("Cancel");
+    auto* cancel = w.require<QPushButton>("Cancel");
     cancel->setFocus();
     QTest::keyClick(cancel, Qt::Key_Return);
     QTest::keyClick(cancel, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(TestWindow::cancelled, 2);
     EXPECT_EQ(TestWindow::opened, 0);
     // Where no push button has the focus, the default one.
-    auto* field = w.control<QLineEdit>("Field");
+    auto* field = w.require<QLineEdit>("Field");
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Return);
     QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);

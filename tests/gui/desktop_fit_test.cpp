@@ -309,7 +309,7 @@ TEST_F(Keyboard, ReturnPressesTheFocusedButtonOrElseTheDefaultOne)
     // A dialog: Return on "Don't Quit", which is no default button.
     QuitDialogBox* quit = askToQuit();
     ASSERT_TRUE(quit);
-    auto* dontQuit = quit->control<QPushButton>(QStringLiteral("DonQuitButton"));
+    auto* dontQuit = quit->require<QPushButton>(QStringLiteral("DonQuitButton"));
     ASSERT_EQ(quit->focusWidget(), dontQuit);
     QTest::keyClick(dontQuit, Qt::Key_Return);
     EXPECT_FALSE(Implicit<QuitDialogBox>::IfOpen());

@@ -29,7 +29,7 @@ const PageContext kSumGiven{.sumGiven = true, .decPt = {}};
 
 QPushButton* CloseButton(HelpPage* page)
 {
-    return page->control<QPushButton>(QStringLiteral("CButton"));
+    return page->require<QPushButton>(QStringLiteral("CButton"));
 }
 
 // The key as the pupil presses it: to the focused control, which passes on

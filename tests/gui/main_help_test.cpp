@@ -44,19 +44,19 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
         return w;
     }
-    static QComboBox* Level(MainHelp& w) { return w.control<QComboBox>(QStringLiteral("PopupMenu1")); }
+    static QComboBox* Level(MainHelp& w) { return w.require<QComboBox>(QStringLiteral("PopupMenu1")); }
     static QRadioButton* Type(MainHelp& w, int k)
     {
-        return w.control<QRadioButton>(QStringLiteral("RadioButton%1").arg(k));
+        return w.require<QRadioButton>(QStringLiteral("RadioButton%1").arg(k));
     }
-    static TabPanel* Tabs(MainHelp& w) { return w.control<TabPanel>(QStringLiteral("TabPanel1")); }
-    static QString Description(MainHelp& w) { return w.control<StaticText>(QStringLiteral("StaticText4"))->text(); }
-    static bool NoteShown(MainHelp& w) { return !w.control<StaticText>(QStringLiteral("StaticText41"))->isHidden(); }
+    static TabPanel* Tabs(MainHelp& w) { return w.require<TabPanel>(QStringLiteral("TabPanel1")); }
+    static QString Description(MainHelp& w) { return w.require<StaticText>(QStringLiteral("StaticText4"))->text(); }
+    static bool NoteShown(MainHelp& w) { return !w.require<StaticText>(QStringLiteral("StaticText41"))->isHidden(); }
     static QStringList Labels(MainHelp& w)
     {
         QStringList out;
         for (const char* name : {"StaticText3", "StaticText11", "StaticText13"})
-            out << w.control<StaticText>(QString::fromLatin1(name))->text();
+            out << w.require<StaticText>(QString::fromLatin1(name))->text();
         return out;
     }
     static int Chosen(MainHelp& w)
@@ -199,12 +199,12 @@ TEST_F(Help, DescriptionsAreDistinctAndRowsPastBasicUseTheDecimalsTexts)
 TEST_F(Help, AClickOnALabelSelectsNoTypeAndHelpMeDoesNothing)
 {
     MainHelp& w = Open();
-    QTest::mouseClick(w.control<StaticText>(QStringLiteral("StaticText13")), Qt::LeftButton);
+    QTest::mouseClick(w.require<StaticText>(QStringLiteral("StaticText13")), Qt::LeftButton);
     EXPECT_EQ(Chosen(w), 0);
     EXPECT_EQ(Description(w), "");
 
     Tabs(w)->setValue(2);
-    auto* helpMe = w.control<QPushButton>(QStringLiteral("HelpButton"));
+    auto* helpMe = w.require<QPushButton>(QStringLiteral("HelpButton"));
     EXPECT_EQ(helpMe->toolTip(), "This button is for illustration only.");
     QTest::mouseClick(helpMe, Qt::LeftButton);
     EXPECT_EQ(Implicit<MainHelp>::IfOpen(), &w);
@@ -242,7 +242,7 @@ TEST_F(Help, CancelKeyCloseButtonAndCloseBoxCloseItAndTheNextOneIsFresh)
     };
     changeAndClose(w, [](MainHelp& h) { QTest::keyClick(&h, Qt::Key_Escape); });
     changeAndClose(Open(), [](MainHelp& h) {
-        QTest::mouseClick(h.control<QPushButton>(QStringLiteral("PushButton1")), Qt::LeftButton);
+        QTest::mouseClick(h.require<QPushButton>(QStringLiteral("PushButton1")), Qt::LeftButton);
     });
     changeAndClose(Open(), [](MainHelp& h) { h.close(); });
 }
@@ -256,7 +256,7 @@ TEST_F(Help, TheAwardsTabShowsTheSharedPicturesOrEmptyWells)
                  {"Image40", Pictures::bomb}};
     MainHelp& w = Open();
     for (const auto& c : wells) {
-        const QPixmap shown = w.control<ImageWell>(QString::fromLatin1(c.well))->picture();
+        const QPixmap shown = w.require<ImageWell>(QString::fromLatin1(c.well))->picture();
         EXPECT_FALSE(shown.isNull()) << c.well;
         EXPECT_EQ(shown.cacheKey(), c.picture().cacheKey()) << c.well;
     }
@@ -266,14 +266,14 @@ TEST_F(Help, TheAwardsTabShowsTheSharedPicturesOrEmptyWells)
     Pictures::SetFolderForTest(empty.path());
     MainHelp& bare = Open();
     for (const auto& c : wells)
-        EXPECT_TRUE(bare.control<ImageWell>(QString::fromLatin1(c.well))->picture().isNull()) << c.well;
-    EXPECT_FALSE(bare.control<StaticText>(QStringLiteral("StaticText53"))->text().isEmpty());
+        EXPECT_TRUE(bare.require<ImageWell>(QString::fromLatin1(c.well))->picture().isNull()) << c.well;
+    EXPECT_FALSE(bare.require<StaticText>(QStringLiteral("StaticText53"))->text().isEmpty());
 }
 
 TEST_F(Help, TheSupportTabNamesTheFilesTheInstallPuts)
 {
     MainHelp& w = Open();
-    const QString support = w.control<StaticText>(QStringLiteral("StaticText12"))->text();
+    const QString support = w.require<StaticText>(QStringLiteral("StaticText12"))->text();
     // Every desktop file the text names is one the install rules put, and each of those is named.
     QStringList named;
     for (const auto& m : QRegularExpression(QStringLiteral("[\\w.]+\\.(?:desktop|xml)\\b")).globalMatch(support))
@@ -288,15 +288,15 @@ TEST_F(Help, TheSupportTabNamesTheFilesTheInstallPuts)
 TEST_F(Help, ChoicesHereLeaveTheMainWindowAsItWas)
 {
     Window1& main = Implicit<Window1>::Get();
-    auto* mainLevel = main.control<QComboBox>(QStringLiteral("PopupMenu1"));
+    auto* mainLevel = main.require<QComboBox>(QStringLiteral("PopupMenu1"));
     const int level = mainLevel->currentIndex();
     MainHelp& w = Open();
     Level(w)->setCurrentIndex(Basic);
     QTest::mouseClick(Type(w, 3), Qt::LeftButton);
     EXPECT_EQ(mainLevel->currentIndex(), level);
     for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3"})
-        EXPECT_FALSE(main.control<QRadioButton>(QString::fromLatin1(name))->isChecked()) << name;
-    EXPECT_EQ(main.control<StaticText>(QStringLiteral("StaticText13"))->text(), "Miscellaneous");
+        EXPECT_FALSE(main.require<QRadioButton>(QString::fromLatin1(name))->isChecked()) << name;
+    EXPECT_EQ(main.require<StaticText>(QStringLiteral("StaticText13"))->text(), "Miscellaneous");
 }
 
 } // namespace
@@ -308,14 +308,14 @@ TEST(PlatformWords, HelpAndInformationNameWhatThisPlatformOffers)
     MainHelp& help = Implicit<MainHelp>::Get();
     const QString shortcut = MenuInstance().item("Help")->shortcut().toString(QKeySequence::NativeText);
     EXPECT_EQ(shortcut, "Ctrl+H");
-    const QString helpText = help.control<StaticText>(QStringLiteral("StaticText25"))->text();
+    const QString helpText = help.require<StaticText>(QStringLiteral("StaticText25"))->text();
     EXPECT_TRUE(helpText.contains(QStringLiteral("click the 'Help Me' button (") + shortcut + QStringLiteral(").")))
         << helpText.toStdString();
     help.close();
 
     // The information window names the print dialog's own choice for a file.
     InfoBox& info = Implicit<InfoBox>::Get();
-    EXPECT_EQ(info.control<StaticText>(QStringLiteral("StaticText7"))->text(),
+    EXPECT_EQ(info.require<StaticText>(QStringLiteral("StaticText7"))->text(),
               "To save a copy, click \"Print Report\", then select \"Print to File (PDF)\".");
     info.close();
 }

@@ -73,8 +73,8 @@ void CheckEnclosed(int number, const char* outerName, const char* innerName, con
     const CheckedPage held(number);
     HelpPage* page = held.get();
     ASSERT_NE(page, nullptr);
-    auto* outer = page->control<StaticText>(QString::fromUtf8(outerName));
-    auto* inner = page->control<StaticText>(QString::fromUtf8(innerName));
+    auto* outer = page->require<StaticText>(QString::fromUtf8(outerName));
+    auto* inner = page->require<StaticText>(QString::fromUtf8(innerName));
     ASSERT_NE(outer, nullptr);
     ASSERT_NE(inner, nullptr);
     ExpectEnclosed(page, outer, inner, text);
@@ -86,14 +86,14 @@ namespace {
 // answers the line.
 LineShape* ExpectStrokeOver(const HelpPage* page, const char* lineName, const std::vector<const char*>& texts)
 {
-    auto* line = page->control<LineShape>(QString::fromUtf8(lineName));
+    auto* line = page->require<LineShape>(QString::fromUtf8(lineName));
     EXPECT_NE(line, nullptr) << lineName;
     if (!line)
         return nullptr;
     const QRect span = QRect(line->from(), line->to()).normalized();
     for (const char* name : texts) {
         SCOPED_TRACE(name);
-        auto* text = page->control<StaticText>(QString::fromUtf8(name));
+        auto* text = page->require<StaticText>(QString::fromUtf8(name));
         EXPECT_NE(text, nullptr);
         if (!text)
             continue;
@@ -127,7 +127,7 @@ void CheckPage(const PageCase& c)
 
     for (const Text& t : c.shown) {
         SCOPED_TRACE(t.name);
-        auto* w = page->control<StaticText>(QString::fromUtf8(t.name));
+        auto* w = page->require<StaticText>(QString::fromUtf8(t.name));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->text(), QString::fromUtf8(t.text));
         EXPECT_EQ(w->box(), t.box);
@@ -141,7 +141,7 @@ void CheckPage(const PageCase& c)
     }
     for (const Line& l : c.drawn) {
         SCOPED_TRACE(l.name);
-        auto* w = page->control<LineShape>(QString::fromUtf8(l.name));
+        auto* w = page->require<LineShape>(QString::fromUtf8(l.name));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->from(), l.from);
         EXPECT_EQ(w->to(), l.to);
@@ -273,7 +273,7 @@ void CheckStrike(int number, const char* lineName, const char* struck)
     HelpPage* page = held.get();
     ASSERT_NE(page, nullptr);
     LineShape* line = ExpectStrokeOver(page, lineName, {struck});
-    auto* text = page->control<StaticText>(QString::fromUtf8(struck));
+    auto* text = page->require<StaticText>(QString::fromUtf8(struck));
     if (line && text) {
         EXPECT_TRUE(text->box().contains((line->from() + line->to()) / 2)) << Where(text);
     }
@@ -287,7 +287,7 @@ bool CloseIsDefault(int number)
     if (!page)
         return false;
     page->show();
-    auto* close = page->control<QPushButton>(QStringLiteral("CButton"));
+    auto* close = page->require<QPushButton>(QStringLiteral("CButton"));
     EXPECT_NE(close, nullptr);
     return close && close->isDefault();
 }

@@ -172,13 +172,13 @@ TEST_F(DecimalPages, NumbersShowTheSystemSeparatorAndSentencesKeepTheirStops)
         SCOPED_TRACE(s.name);
         HelpPage* page = HelpWindow(s.page, comma);
         ASSERT_NE(page, nullptr);
-        auto* t = page->control<StaticText>(QString::fromUtf8(s.name));
+        auto* t = page->require<StaticText>(QString::fromUtf8(s.name));
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->text(), QString::fromUtf8(s.text));
     }
 
     // The texts are made once, when the page opens: an open page keeps them.
-    EXPECT_EQ(HelpWindow(101, {.decPt = QStringLiteral(".")})->control<StaticText>(QStringLiteral("StaticText7"))->text(),
+    EXPECT_EQ(HelpWindow(101, {.decPt = QStringLiteral(".")})->require<StaticText>(QStringLiteral("StaticText7"))->text(),
               QStringLiteral("289,92 + 23,56 = 313,48"));
 }
 

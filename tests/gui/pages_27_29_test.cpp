@@ -110,7 +110,7 @@ TEST(AverageBracketPages, RuleAndLastHintInCreationOrder)
         EXPECT_TRUE(last->multiline());
         EXPECT_EQ(last->box().left(), 265);
 
-        auto* answer = page->control<StaticText>(QString::fromUtf8(o.answer));
+        auto* answer = page->require<StaticText>(QString::fromUtf8(o.answer));
         ASSERT_NE(answer, nullptr);
         EXPECT_EQ(answer->text(), "(Answer)");
         EXPECT_FALSE(answer->multiline());

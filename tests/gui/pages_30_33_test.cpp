@@ -122,9 +122,9 @@ TEST(SignedNumberPages, CreationOrderAndSingleLineTexts)
         EXPECT_LT(IndexOf(page, o.smallDenominator), IndexOf(page, o.itsNumerator));
         EXPECT_EQ(order.back()->objectName(), QString::fromUtf8(o.last));
 
-        auto* heading = page->control<StaticText>("StaticText1");
-        auto* answer = page->control<StaticText>(o.answer);
-        auto* hint = page->control<StaticText>(o.hint);
+        auto* heading = page->require<StaticText>("StaticText1");
+        auto* answer = page->require<StaticText>(o.answer);
+        auto* hint = page->require<StaticText>(o.hint);
         ASSERT_TRUE(heading && answer && hint);
         EXPECT_EQ(answer->text(), "(Answer)");
         EXPECT_FALSE(heading->multiline());
@@ -136,8 +136,8 @@ TEST(SignedNumberPages, CreationOrderAndSingleLineTexts)
 
     HelpPage* page = HelpWindow(33);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->control<StaticText>("StaticText54")->alignment(), AlignLeft);    // "1" after "= "
-    EXPECT_EQ(page->control<StaticText>("StaticText91")->alignment(), AlignCenter);  // "3" after "–"
+    EXPECT_EQ(page->require<StaticText>("StaticText54")->alignment(), AlignLeft);    // "1" after "= "
+    EXPECT_EQ(page->require<StaticText>("StaticText91")->alignment(), AlignCenter);  // "3" after "–"
     page->close();
 }
 

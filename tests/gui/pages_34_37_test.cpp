@@ -140,7 +140,7 @@ TEST(AdvancedSignedPages, EveryGapInAHintHoldsASmallFraction)
     HelpPage* page = HelpWindow(34);
     ASSERT_NE(page, nullptr);
     for (const char* name : {"StaticText57", "StaticText58", "StaticText59", "StaticText60"}) {
-        auto* t = page->control<StaticText>(QString::fromUtf8(name));
+        auto* t = page->require<StaticText>(QString::fromUtf8(name));
         ASSERT_NE(t, nullptr) << name;
         EXPECT_EQ(t->alignment(), AlignLeft) << name;
         EXPECT_EQ(t->box().size(), QSize(28, 17)) << name;
@@ -171,7 +171,7 @@ TEST(AdvancedSignedPages, StrokesLieOverTheNumbersTheyCancel)
         SCOPED_TRACE(testing::Message() << c.page << ' ' << c.line);
         HelpPage* page = HelpWindow(c.page);
         ASSERT_NE(page, nullptr);
-        auto* struck = page->control<StaticText>(QString::fromUtf8(c.struck));
+        auto* struck = page->require<StaticText>(QString::fromUtf8(c.struck));
         ASSERT_NE(struck, nullptr);
         EXPECT_EQ(struck->text(), QString::fromUtf8(c.struckText));
         const qsizetype at = IndexOf(page, c.line);

@@ -117,7 +117,7 @@ TEST_F(AdvancedProductMinusCloseButton, StaysOnTopOfTheNoteAndClosesThePage)
         HelpPage* page = HelpWindow(n, {.sumGiven = true, .decPt = {}});
         ASSERT_NE(page, nullptr);
         page->show();
-        auto* close = page->control<QPushButton>(QStringLiteral("CButton"));
+        auto* close = page->require<QPushButton>(QStringLiteral("CButton"));
         ASSERT_NE(close, nullptr);
         EXPECT_FALSE(close->isDefault());
 

@@ -124,8 +124,8 @@ TEST(AdvancedQuotientPages, Page47FractionsJoinAcrossTheCreationOrder)
     ASSERT_NE(page, nullptr);
     for (const Fraction& f : fractions) {
         SCOPED_TRACE(f.numerator);
-        auto* top = page->control<StaticText>(QString::fromUtf8(f.numerator));
-        auto* bottom = page->control<StaticText>(QString::fromUtf8(f.denominator));
+        auto* top = page->require<StaticText>(QString::fromUtf8(f.numerator));
+        auto* bottom = page->require<StaticText>(QString::fromUtf8(f.denominator));
         ASSERT_NE(top, nullptr);
         ASSERT_NE(bottom, nullptr);
         EXPECT_EQ(top->text() + u'/' + bottom->text(), QString::fromUtf8(f.reads));

@@ -539,8 +539,8 @@ TEST_F(PracticeRun, QuitButtonAsksAndDontQuitGivesTheButtonsBack)
     QuitDialogBox* dialog = Implicit<QuitDialogBox>::IfOpen();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
-    EXPECT_EQ(dialog->focusWidget(), dialog->control<QWidget>(QStringLiteral("DonQuitButton")));
-    EXPECT_FALSE(dialog->control<QWidget>(QStringLiteral("StaticText1"))->isHidden());
+    EXPECT_EQ(dialog->focusWidget(), dialog->require<QWidget>(QStringLiteral("DonQuitButton")));
+    EXPECT_FALSE(dialog->require<QWidget>(QStringLiteral("StaticText1"))->isHidden());
     QTest::keyClick(dialog, Qt::Key_Escape);  // the cancel key is "Don't Quit"
     EXPECT_FALSE(Implicit<QuitDialogBox>::IfOpen());
     for (const char* back : {"PrintButton", "ContinueButton", "QuitButton"})
@@ -560,7 +560,7 @@ TEST_F(PracticeRun, AfterTheLastSumDontQuitLeavesContinueHidden)
     answer(rightAnswer());
     Module1.N = Module1.MaxNo;  // as after the 200th sum
     QTest::mouseClick(button("QuitButton"), Qt::LeftButton);
-    Implicit<QuitDialogBox>::IfOpen()->control<QPushButton>(QStringLiteral("DonQuitButton"))->click();
+    Implicit<QuitDialogBox>::IfOpen()->require<QPushButton>(QStringLiteral("DonQuitButton"))->click();
     EXPECT_TRUE(shown("PrintButton"));
     EXPECT_FALSE(shown("ContinueButton"));
 }
@@ -571,9 +571,9 @@ TEST_F(PracticeRun, ClosingTheMainWindowAsksUntilQuittingIsConfirmed)
     EXPECT_FALSE(w->close());
     QuitDialogBox2* dialog = Implicit<QuitDialogBox2>::IfOpen();
     ASSERT_TRUE(dialog);
-    EXPECT_TRUE(dialog->control<QWidget>(QStringLiteral("StaticText1"))->isHidden());
-    EXPECT_EQ(dialog->focusWidget(), dialog->control<QWidget>(QStringLiteral("DonQuitButton")));
-    dialog->control<QPushButton>(QStringLiteral("DonQuitButton"))->click();
+    EXPECT_TRUE(dialog->require<QWidget>(QStringLiteral("StaticText1"))->isHidden());
+    EXPECT_EQ(dialog->focusWidget(), dialog->require<QWidget>(QStringLiteral("DonQuitButton")));
+    dialog->require<QPushButton>(QStringLiteral("DonQuitButton"))->click();
     EXPECT_FALSE(Implicit<QuitDialogBox2>::IfOpen());
     EXPECT_TRUE(w->isVisible());
 
@@ -582,11 +582,11 @@ TEST_F(PracticeRun, ClosingTheMainWindowAsksUntilQuittingIsConfirmed)
     menuChoose("FileQuit");
     dialog = Implicit<QuitDialogBox2>::IfOpen();
     ASSERT_TRUE(dialog);
-    EXPECT_FALSE(dialog->control<QWidget>(QStringLiteral("StaticText1"))->isHidden());
+    EXPECT_FALSE(dialog->require<QWidget>(QStringLiteral("StaticText1"))->isHidden());
     EXPECT_TRUE(Implicit<Window1>::IfOpen());
 
     // Its "Quit" confirms: the main window closes without a further question.
-    dialog->control<QPushButton>(QStringLiteral("Quit1"))->click();
+    dialog->require<QPushButton>(QStringLiteral("Quit1"))->click();
     EXPECT_EQ(Module1.switch_, 1);
     EXPECT_FALSE(Implicit<Window1>::IfOpen());
     EXPECT_FALSE(Implicit<QuitDialogBox2>::IfOpen());
@@ -602,8 +602,8 @@ TEST_F(PracticeRun, QuitAfterPrintingAsksWithoutTheAdviceAndHidesTheButtons)
     EXPECT_FALSE(Implicit<QuitDialogBox>::IfOpen());
     QuitDialogBox2* dialog = Implicit<QuitDialogBox2>::IfOpen();
     ASSERT_TRUE(dialog);
-    EXPECT_TRUE(dialog->control<QWidget>(QStringLiteral("StaticText1"))->isHidden());
-    dialog->control<QPushButton>(QStringLiteral("DonQuitButton"))->click();
+    EXPECT_TRUE(dialog->require<QWidget>(QStringLiteral("StaticText1"))->isHidden());
+    dialog->require<QPushButton>(QStringLiteral("DonQuitButton"))->click();
     for (const char* hidden : {"PrintButton", "ContinueButton", "QuitButton"})
         EXPECT_FALSE(shown(hidden)) << hidden;
 }

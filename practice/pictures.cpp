@@ -5,19 +5,22 @@
 #include <QHash>
 #include <QImageReader>
 
+#include "practice/engine/answer_check.h"
+
 namespace drillwick::Pictures {
 
 namespace {
 struct Entry {
     const char* name;
     const char* file;
-    const char* shows;  // in words, for screen readers; an award slot's own picture is its empty state
+    // In words, for screen readers; the award row's pictures are told as the
+    // award row tells them (AwardPictureWords).
+    const char* shows = nullptr;
 };
 constexpr Entry kPictures[] = {
-    {"star", "Star.pict", "star"},  {"Medal", "Medal.pict", "medal"}, {"Cup", "Cup", "cup"},
-    {"bomb", "Bomb", "bomb"},       {"Incol1", "Incol1", "empty"},     {"Incol2", "Incol2", "empty"},
-    {"Incol3", "Incol3", "empty"},  {"Incol4", "Incol4", "empty"},     {"Incol5", "Incol5", "empty"},
-    {"Incol6", "Incol6", "empty"},  {"Drillwick48", "Drillwick48.png", "Drillwick"},
+    {"star", "Star.pict"},   {"Medal", "Medal.pict"}, {"Cup", "Cup"},       {"bomb", "Bomb"},
+    {"Incol1", "Incol1"},    {"Incol2", "Incol2"},    {"Incol3", "Incol3"}, {"Incol4", "Incol4"},
+    {"Incol5", "Incol5"},    {"Incol6", "Incol6"},    {"Drillwick48", "Drillwick48.png", "Drillwick"},
 };
 
 QHash<QString, QPixmap>& Kept()
@@ -87,8 +90,10 @@ QPixmap ByName(const QString& name)
 
 QString Shows(const QString& name)
 {
+    if (QString words = AwardPictureWords(name); !words.isEmpty())
+        return words;
     for (const Entry& e : kPictures)
-        if (name == QLatin1String(e.name))
+        if (e.shows && name == QLatin1String(e.name))
             return QString::fromLatin1(e.shows);
     return QString();
 }

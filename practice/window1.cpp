@@ -581,8 +581,9 @@ void Window1::PrintButton_Action()
         Canvas2->update();
         if (!colourBeforePrintFailure_)
             colourBeforePrintFailure_ = RorWStaticText->textColor();
-        SetFeedback(PrintFailedMessage(outcome), AnswerColour::Error);
-        FocusNextStep(PrintFailedMessage(outcome));
+        const QString why = PrintFailedMessage(outcome);
+        SetFeedback(why, AnswerColour::Error);
+        FocusNextStep(why);
         return;
     } else {
         m.flag2 = 1;
@@ -590,8 +591,9 @@ void Window1::PrintButton_Action()
     QuitButton->show();
     if (colourBeforePrintFailure_)
         RorWStaticText->setTextColor(*std::exchange(colourBeforePrintFailure_, std::nullopt));
-    SetFeedback(ScoreMessage());
-    FocusNextStep(ScoreMessage());
+    const QString score = ScoreMessage();
+    SetFeedback(score);
+    FocusNextStep(score);
 }
 
 void Window1::PrintButton_MouseEnter()

@@ -166,12 +166,23 @@ QString SlotPicture(int slot, int awards, int bombs)
     return QStringLiteral("Incol%1").arg(slot);
 }
 
-// What a slot's picture shows, as a thing held ("medal"); empty for an empty slot.
+// What a slot's picture shows, as a thing held ("medal"); none for an empty slot.
 QString Held(const QString& picture)
 {
-    return picture.startsWith(QLatin1String("Incol")) ? QString() : picture.toLower();
+    const QString words = AwardPictureWords(picture);
+    return words == u"empty" ? QString() : words;
 }
 } // namespace
+
+QString AwardPictureWords(const QString& picture)
+{
+    if (picture.startsWith(QLatin1String("Incol")))
+        return QStringLiteral("empty");
+    for (const char* held : {"star", "Medal", "Cup", "bomb"})
+        if (picture == QLatin1String(held))
+            return picture.toLower();
+    return QString();
+}
 
 QString AwardSlotPicture(int slot)
 {

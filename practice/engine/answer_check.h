@@ -46,6 +46,9 @@ QString AnswerRuleMessage(int rule, QChar decPt);
 // awards first ("star", "star", "Medal", "Medal", "Medal", "Cup"), then the
 // bombs ("bomb"), then the empty slots ("Incol4" ...).
 QString AwardSlotPicture(int slot);
+// An award-row picture in words, as screen readers say it: "star", "medal",
+// "cup", "bomb", and "empty" for a slot's own picture; none for any other.
+QString AwardPictureWords(const QString& picture);
 
 enum class AnswerVerdict {
     NoSumOpen,  // no sum waits for an answer: nothing was read or changed

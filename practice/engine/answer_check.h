@@ -88,7 +88,7 @@ AnswerOutcome CheckAnswer(const QString& typed, LevelRow level, Random& messageR
 // The verdict as a screen reader speaks it with the focus on the next button:
 // the feedback line, after a wrong answer the correct one (An1(N)), the marks
 // and what this answer did to the award row: "Oops! The answer is wrong. The
-// correct answer is 2 and 5/14. Score: 60. A bomb, and one star lost."
+// correct answer is 2 and 5 over 14. Score: 60. A bomb, and one star lost."
 // Empty unless the outcome is Right or Wrong.
 QString SpokenVerdict(const AnswerOutcome& out);
 

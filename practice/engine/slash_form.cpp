@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace drillwick {
 
 namespace {
@@ -11,26 +13,53 @@ bool IsMinus(QChar c)
     return c == u'-' || c == u'\u2013';
 }
 
-// The front of a term: opening brackets, a sign, then the number itself.
-struct Front {
-    QString brackets;
-    bool minus = false;
-    QString rest;
+// A term of a sum: its opening brackets, a sign, the number itself and its
+// closing brackets.
+struct Term {
+    qsizetype open = 0;
+    bool negative = false;
+    QString number;
+    qsizetype close = 0;
 };
 
-Front SplitFront(const QString& text)
+Term SplitTerm(const QString& text)
 {
-    Front f;
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u'(')
-        ++i;
-    f.brackets = text.left(i);
-    if (i < text.size() && IsMinus(text[i])) {
-        f.minus = true;
-        ++i;
+    Term t;
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from] == u'(')
+        ++from;
+    t.open = from;
+    if (from < to && IsMinus(text[from])) {
+        t.negative = true;
+        ++from;
     }
-    f.rest = text.mid(i);
-    return f;
+    while (to > from && text[to - 1] == u')')
+        --to;
+    t.close = text.size() - to;
+    t.number = text.mid(from, to - from);
+    return t;
+}
+
+bool PlainInteger(const QString& field)
+{
+    return !field.isEmpty() && std::all_of(field.begin(), field.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A fraction as a teacher reads it: a denominator from 2 to 10 by its name
+// ("1 half", "7 ninths"), any other with "over" ("47 over 72"). The name is
+// said only of fields written as plain numbers ("02" is read as written).
+QString SpokenFraction(const QString& num, const QString& den)
+{
+    static constexpr const char* kNames[][2] = {
+        {"half", "halves"},     {"third", "thirds"}, {"quarter", "quarters"},
+        {"fifth", "fifths"},    {"sixth", "sixths"}, {"seventh", "sevenths"},
+        {"eighth", "eighths"},  {"ninth", "ninths"}, {"tenth", "tenths"},
+    };
+    const bool named = PlainInteger(num) && PlainInteger(den) && den.front() != u'0' && den.size() <= 2;
+    const int d = named ? den.toInt() : 0;
+    if (d >= 2 && d <= 10)
+        return num + u' ' + QLatin1String(kNames[d - 2][num == u"1" ? 0 : 1]);
+    return num + QStringLiteral(" over ") + den;
 }
 } // namespace
 
@@ -50,14 +79,15 @@ QString NormalisedField(const QString& field)
 
 QString SpokenValue(const QString& v, bool normaliseFields)
 {
-    const QStringList fields = v.split(u'/');
-    const bool slashForm = fields.size() == 3;
-    const Front front = SplitFront(slashForm ? fields[0] : v);
+    const Term term = SplitTerm(v);
     QStringList words;
-    if (front.minus)
-        words << QStringLiteral("minus");
-    if (!slashForm) {
-        words << front.rest;
+    for (qsizetype i = 0; i < term.open; ++i)
+        words << QStringLiteral("open bracket");
+    if (term.negative)
+        words << QStringLiteral("negative");
+    const QStringList fields = term.number.split(u'/');
+    if (fields.size() != 3) {
+        words << term.number;
     } else {
         QString num = fields[1];
         QString den = fields[2];
@@ -65,12 +95,17 @@ QString SpokenValue(const QString& v, bool normaliseFields)
             num = NormalisedField(num);
             den = NormalisedField(den);
         }
-        if (!front.rest.isEmpty())
-            words << front.rest << QStringLiteral("and");
-        words << num + u'/' + den;
+        const bool fraction = !fields[1].isEmpty() || !fields[2].isEmpty();
+        words << fields[0];
+        if (!fields[0].isEmpty() && fraction)
+            words << QStringLiteral("and");
+        if (fraction)
+            words << SpokenFraction(num, den);
     }
+    for (qsizetype i = 0; i < term.close; ++i)
+        words << QStringLiteral("close bracket");
     words.removeAll(QString());
-    return front.brackets + words.join(u' ');
+    return words.join(u' ');
 }
 
 QString SpokenSum(const QString& sum)

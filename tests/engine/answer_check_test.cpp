@@ -497,10 +497,10 @@ TEST_F(Scoring, VerdictSpokenWithTheCorrectAnswerTheMarksAndTheAwardRow)
     EXPECT_EQ(SpokenVerdict(Answer(QStringLiteral("2/5/14"))), "Congratulations! That's it! Score: 10.");
     Open(QStringLiteral("2/5/14"));
     EXPECT_EQ(SpokenVerdict(Answer(QStringLiteral("2/5/15"), LevelRow::Average, 0.99)),
-              "Check carefully! You didn't get it right. The correct answer is 2 and 5/14. Score: 10.");
+              "Check carefully! You didn't get it right. The correct answer is 2 and 5 over 14. Score: 10.");
     Open(QStringLiteral("-3.25"));
     EXPECT_EQ(SpokenVerdict(Answer(QStringLiteral("3.25"), LevelRow::Decimals)),
-              "Uh-oh. That's the wrong answer. The correct answer is minus 3.25. Score: 10.");
+              "Uh-oh. That's the wrong answer. The correct answer is negative 3.25. Score: 10.");
     // Refused: nothing was judged.
     Open();
     EXPECT_EQ(SpokenVerdict(Answer(QString())), "");

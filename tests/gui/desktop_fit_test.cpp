@@ -434,12 +434,12 @@ TEST_F(ScreenReader, CanvasesReadWhatTheyDraw)
     start(LevelRow::Average, 1);
     Module1.Q1[Module1.N] = QStringLiteral("3/1/3 + 7/5/7");
     w->grab();  // a canvas tells of a change when it draws it
-    EXPECT_EQ(Name(c("Canvas1")), "3 and 1/3 plus 7 and 5/7");
+    EXPECT_EQ(Name(c("Canvas1")), "3 and 1 third plus 7 and 5 sevenths");
     EXPECT_TRUE(announced.contains(QStringLiteral("Canvas1")));
     EXPECT_EQ(Name(c("Canvas2")), "");  // nothing drawn before a wrong answer
 
     answer(QStringLiteral("2/01/02"));
-    EXPECT_EQ(Name(c("Canvas3")), "2 and 1/2");
+    EXPECT_EQ(Name(c("Canvas3")), "2 and 1 half");
     EXPECT_EQ(Name(c("Canvas2")), SpokenValue(Module1.An1[Module1.N]));
     EXPECT_FALSE(Name(c("Canvas2")).isEmpty());
 }
@@ -450,7 +450,7 @@ TEST_F(ScreenReader, DecimalCanvasesReadTheDecimalText)
     EXPECT_EQ(Name(c("Canvas1")), SpokenSum(Module1.Q1[Module1.N]));
     EXPECT_TRUE(Name(c("Canvas1")).contains(u'.') || Name(c("Canvas1")).contains(Module1.DecPt));
     answer(QStringLiteral("-0.5"));
-    EXPECT_EQ(Name(c("Canvas3")), "minus 0.5");
+    EXPECT_EQ(Name(c("Canvas3")), "negative 0.5");
 }
 
 TEST_F(ScreenReader, TheAnswerFieldSaysItsSumAndContinueTheVerdictAsTheyTakeTheFocus)
@@ -463,7 +463,7 @@ TEST_F(ScreenReader, TheAnswerFieldSaysItsSumAndContinueTheVerdictAsTheyTakeTheF
     Module1.An1[1] = QStringLiteral("2/5/14");
     answer(QStringLiteral("1/2"));
     ASSERT_EQ(path.names.last(), "ContinueButton");
-    EXPECT_EQ(path.said.last(), text("RorWStaticText") + " The correct answer is 2 and 5/14. Score: 0.");
+    EXPECT_EQ(path.said.last(), text("RorWStaticText") + " The correct answer is 2 and 5 over 14. Score: 0.");
 
     // The field was emptied at the verdict: emptied as it takes the focus
     // again, Orca takes the emptying for the focus and says nothing.

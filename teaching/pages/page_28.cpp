@@ -1,4 +1,4 @@
-// Teaching page 28: a bracketed sum multiplied or divided by a third number.
+// Teaching page 28: a bracketed sum and a third number, multiplied, or divided either way.
 #include "teaching/help_page.h"
 
 namespace {
@@ -153,4 +153,5 @@ constexpr drillwick::ControlDesign rows[] = {
 };
 } // namespace
 
-DRILLWICK_PAGE(28, "HelpWindow28", "Help: a bracketed sum multiplied or divided by a third number", rows)
+DRILLWICK_PAGE(28, "HelpWindow28",
+               "Help: a bracketed sum and a third number, multiplied, or divided either way", rows)

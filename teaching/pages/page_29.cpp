@@ -1,4 +1,4 @@
-// Teaching page 29: a bracketed difference multiplied or divided by a third number.
+// Teaching page 29: a bracketed difference and a third number, multiplied, or divided either way.
 #include "teaching/help_page.h"
 
 namespace {
@@ -190,4 +190,4 @@ constexpr drillwick::ControlDesign rows[] = {
 } // namespace
 
 DRILLWICK_PAGE(29, "HelpWindow29",
-               "Help: a bracketed difference multiplied or divided by a third number", rows)
+               "Help: a bracketed difference and a third number, multiplied, or divided either way", rows)

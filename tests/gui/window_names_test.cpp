@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/about_box.h"
 #include "app/main_help.h"
@@ -51,12 +52,21 @@ TEST(WindowNames, EveryTeachingPageIsNamedForTheKindOfSumItExplains)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(WindowNames, ABracketedDifferencePageSaysSo)
+// The bracket pages explain both directions of division, the bracket
+// divided by the number and the number divided by the bracket; their one
+// division example is of the second.
+TEST(WindowNames, TheBracketPagesSayBothDirections)
 {
-    HelpPage* page = HelpWindow(29);
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(SpokenName(page), "Help: a bracketed difference multiplied or divided by a third number");
-    page->close();
+    const std::pair<int, const char*> pages[] = {
+        {28, "Help: a bracketed sum and a third number, multiplied, or divided either way"},
+        {29, "Help: a bracketed difference and a third number, multiplied, or divided either way"},
+    };
+    for (const auto& [number, name] : pages) {
+        HelpPage* page = HelpWindow(number);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(SpokenName(page), name);
+        page->close();
+    }
 }
 
 // The other windows but the main one: those titled only "Drillwick", or not

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +30,61 @@ QFont DesignFont(const char* family, int size, bool bold, bool italic)
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+// ---------------------------------------------------------------- PopupMenu
+
+PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
+{
+    // By a key or by the program, a screen reader hears the new choice (it
+    // does so only while the menu has the focus). A choice made in the opened
+    // list is heard as the menu takes the focus back, and not again.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!listClosing_)
+            AnnounceShownChange(this);
+    });
+}
+
+void PopupMenu::hidePopup()
+{
+    // The list closes first, then the menu takes the choice, in this same event.
+    listClosing_ = true;
+    QComboBox::hidePopup();
+    QTimer::singleShot(0, this, [this] { listClosing_ = false; });
+}
+
+void PopupMenu::keyPressEvent(QKeyEvent* e)
+{
+    // Qt finds the item that a typed letter begins through the list's view,
+    // which tells a screen reader that the closed list has the focus; the
+    // reader then follows the hidden list and hears no further change of the
+    // menu. The same search is made here on the items: letters typed in quick
+    // succession spell the start of an item, the same letter again goes on to
+    // the next item that it begins.
+    const QString text = e->text();
+    const bool letter = !text.isEmpty() && text.front().isPrint() && !text.front().isSpace() &&
+                        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!letter || isEditable()) {
+        QComboBox::keyPressEvent(e);
+        return;
+    }
+    const bool fresh = !typedAt_.isValid() || typedAt_.elapsed() > QApplication::keyboardInputInterval();
+    typedAt_.start();
+    typed_ = fresh ? text : typed_ + text;
+    const bool sameLetter = typed_.count(typed_.front()) == typed_.size();
+    const QString wanted = sameLetter ? typed_.left(1) : typed_;
+    const int from = currentIndex() + (sameLetter ? 1 : 0);
+    for (int i = 0; i < count(); ++i) {
+        const int row = (from + i) % count();
+        if (itemText(row).startsWith(wanted, Qt::CaseInsensitive)) {
+            if (row != currentIndex()) {
+                setCurrentIndex(row);
+                emit activated(row);
+                emit textActivated(itemText(row));
+            }
+            return;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- StaticText

@@ -1,10 +1,13 @@
 #pragma once
 // The few controls Qt has no exact match for: a static text that draws from
 // the top of its box and underlines its spaces, line and rectangle shapes, a
-// canvas with a paint callback, an image well and a tab panel that keeps its
-// pages' controls in window coordinates.
+// canvas with a paint callback, an image well, a tab panel that keeps its
+// pages' controls in window coordinates, and a popup menu that a screen
+// reader names by its caption.
 
 #include <QColor>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPixmap>
 #include <QPointer>
@@ -170,6 +173,27 @@ protected:
 private:
     QTabBar* bar_;
     std::vector<QPointer<QWidget>> layers_;
+};
+
+// A popup menu: a combo box that a screen reader names by its caption, when
+// its design gives one, and whose choice it hears as it changes, as the
+// description (framework/accessibility.cpp tells why).
+class PopupMenu : public QComboBox {
+    Q_OBJECT
+public:
+    explicit PopupMenu(QWidget* parent);
+    void hidePopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // The first letters typed so far, and when the last one was.
+    QString typed_;
+    QElapsedTimer typedAt_;
+    // The opened list has just closed: the menu takes the focus back, and a
+    // screen reader hears the choice with it.
+    bool listClosing_ = false;
 };
 
 QColor ToColor(Rgb rgb);

@@ -201,7 +201,7 @@ QObject* DesignWindow::create(const ControlDesign& d, TabPanel* tabs)
         break;
     }
     case Kind::PopupMenu: {
-        auto* c = new QComboBox(parent);
+        auto* c = new PopupMenu(parent);
         c->setFont(font);
         c->addItems(text.split(u'\r'));
         c->setGeometry(box);

@@ -119,7 +119,8 @@ constexpr ControlDesign kControls[] = {
     {.kind = K::StaticText, .name = "StaticText19", .left = 265, .top = 32, .width = 206, .height = 28,
      .text = "Drillwick", .font = "Times", .size = 24, .align = AlignCenter, .color = 0x000080},
     {.kind = K::PopupMenu, .name = "PopupMenu1", .left = 119, .top = 104, .width = 90, .height = 20,
-     .text = "Advanced\rAverage\rEasy\rBasic\rDecimals", .tabIndex = 50, .hasOpen = true},
+     .text = "Advanced\rAverage\rEasy\rBasic\rDecimals", .tabIndex = 50, .hasOpen = true,
+     .label = "StaticText20"},
     {.kind = K::StaticText, .name = "StaticText20", .left = 26, .top = 102, .width = 88, .height = 21,
      .text = "Level: ", .align = AlignRight},
 };

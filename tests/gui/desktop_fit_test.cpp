@@ -1,6 +1,7 @@
 // How the windows meet the desktop: readable under a dark theme, a keyboard
 // flow that follows the designs and never stalls, and what a screen reader
 // is told about each control.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QDialog>
@@ -8,6 +9,9 @@
 #include <QTabBar>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <variant>
 
 #include "practice/info_box.h"
 #include "practice/quit_dialogs.h"
@@ -243,6 +247,23 @@ TEST_F(Keyboard, AfterAnAnswerReturnOrSpaceContinuesAndTheAnswerFieldHasTheFocus
     EXPECT_EQ(Module1.N, 3);
 }
 
+// What a screen reader is told of a control.
+QString Said(QObject* o, QAccessible::Text what)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    return a ? a->text(what) : QStringLiteral("<no interface>");
+}
+
+QString Name(QObject* o)
+{
+    return Said(o, QAccessible::Name);
+}
+
+QString Description(QObject* o)
+{
+    return Said(o, QAccessible::Description);
+}
+
 // Every control that takes the keyboard focus, in turn, and what its
 // accessible description says as the focus lands: what a screen reader
 // speaks with it.
@@ -332,22 +353,6 @@ TEST_F(Keyboard, MenuTitlesCarryMnemonicsAndAltOpensThem)
 }
 
 // ---------------------------------------------------------------- screen readers
-
-QString Said(QObject* o, QAccessible::Text what)
-{
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
-    return a ? a->text(what) : QStringLiteral("<no interface>");
-}
-
-QString Name(QObject* o)
-{
-    return Said(o, QAccessible::Name);
-}
-
-QString Description(QObject* o)
-{
-    return Said(o, QAccessible::Description);
-}
 
 class ScreenReader : public PracticeRun {
 protected:
@@ -521,6 +526,71 @@ TEST_F(ScreenReader, AfterPrintingTheButtonThatTakesTheFocusSaysTheFeedback)
     EXPECT_EQ(dialogs.printDialogs, 2);
     EXPECT_EQ(Module1.flag2, 1);
     EXPECT_EQ(Description(button("ContinueButton")), "");
+}
+
+TEST_F(ScreenReader, TheLevelListIsNamedByItsCaptionAndSaysEachNewLevelOnce)
+{
+    auto* level = c<QComboBox>("PopupMenu1");
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(level);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->role(), QAccessible::ComboBox);
+    EXPECT_EQ(Name(level), "Level:");
+    // What it chooses comes with the focus, as its description.
+    EXPECT_EQ(Description(level), "Average");
+    EXPECT_EQ(a->text(QAccessible::Value), "Average");
+    ASSERT_EQ(a->childCount(), 1);  // the opened list
+    EXPECT_EQ(a->child(0)->object(), level->view());
+
+    // Every change by keys is announced once, with the new level. Each
+    // letter starts a search of its own here (a millisecond apart, past the
+    // typing interval); the same letter again goes on.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(0);
+    level->setFocus();
+    const struct {
+        std::variant<Qt::Key, const char*> press;
+        const char* level;
+    } presses[] = {
+        {Qt::Key_Down, "Easy"}, {Qt::Key_Down, "Basic"},    {Qt::Key_Up, "Easy"}, {Qt::Key_End, "Decimals"},
+        {Qt::Key_Home, "Advanced"}, {"b", "Basic"},         {"a", "Advanced"},    {"a", "Average"},
+        {"E", "Easy"},
+    };
+    for (const auto& p : presses) {
+        announced.clear();
+        // The hidden list is left alone: moved, it tells a screen reader that
+        // it has the focus, and the reader hears the menu no more.
+        const QModelIndex listAt = level->view()->currentIndex();
+        if (const auto* key = std::get_if<Qt::Key>(&p.press))
+            QTest::keyClick(level, *key);
+        else
+            QTest::keyClicks(level, QString::fromLatin1(std::get<const char*>(p.press)), Qt::NoModifier, 2);
+        EXPECT_EQ(level->currentText(), p.level);
+        EXPECT_EQ(Description(level), p.level);
+        EXPECT_EQ(announced.count(QStringLiteral("PopupMenu1")), 1) << p.level;
+        EXPECT_EQ(level->view()->currentIndex(), listAt) << p.level;
+    }
+    // Typed in quick succession, letters spell the start of a level.
+    QTest::keyClicks(level, QStringLiteral("a"), Qt::NoModifier, 2);
+    EXPECT_EQ(level->currentText(), "Advanced");
+    QApplication::setKeyboardInputInterval(60'000);
+    QTest::keyClicks(level, QStringLiteral("v"));
+    EXPECT_EQ(level->currentText(), "Average");
+    QTest::keyClicks(level, QStringLiteral("x"));  // "avx" begins none: no change
+    EXPECT_EQ(level->currentText(), "Average");
+    QApplication::setKeyboardInputInterval(interval);
+
+    // Chosen in the opened list, the level is heard as the menu takes the
+    // focus back, and not announced once more.
+    announced.clear();
+    level->showPopup();
+    level->view()->setCurrentIndex(level->model()->index(static_cast<int>(LevelRow::Decimals), 0));
+    QTest::keyClick(level->view(), Qt::Key_Return);
+    EXPECT_FALSE(level->view()->isVisible());
+    EXPECT_EQ(level->currentText(), "Decimals");
+    EXPECT_EQ(Description(level), "Decimals");
+    EXPECT_FALSE(announced.contains(QStringLiteral("PopupMenu1")));
+    // The level still sets the type labels and the instruction.
+    EXPECT_EQ(text("StaticText3"), TypeLabel(LevelRow::Decimals, 1));
 }
 
 TEST_F(ScreenReader, AwardSlotsSayWhatTheyHold)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,9 +14,11 @@
 #include <QStyleHints>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
+#include "framework/accessibility.h"
 #include "framework/controls.h"
 #include "framework/key_by_key_validator.h"
 #include "framework/printing.h"
@@ -181,6 +184,15 @@ bool Window1::eventFilter(QObject* watched, QEvent* e)
             Guard([&] { refused = Answer1_KeyDown(*key); });
         if (refused)
             return true;
+    }
+    // Brought back to the field (by Tab, by the pointer, by returning to
+    // the window), the pupil hears the sum again, not a refusal heard
+    // before. The program's own moves of the focus say their own words.
+    if (watched == Answer1 && e->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::OtherFocusReason && Module1.N != 0) {
+        const QString sum = SpokenNumberedSum(Module1.N, Module1.Q1[Module1.N]);
+        if (Answer1->accessibleDescription() != sum)
+            Answer1->setAccessibleDescription(sum);
     }
     // Hovering reaches these buttons also while they are disabled.
     if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
@@ -430,6 +442,8 @@ void Window1::OKButton_Action()
         return;
     case AnswerVerdict::Refused:
         SetFeedback(out.message, out.messageColour);
+        // The field keeps the focus and says why, each time.
+        SayThroughDescription(Answer1, out.message);
         Answer1->setFocus();
         if (out.caretToEnd) {
             Answer1->deselect();
@@ -473,6 +487,7 @@ void Window1::OKButton_Action()
 
 void Window1::FocusNextStep(const QString& words, const QWidget* leaving)
 {
+    nextStepWords_ = words;
     QPushButton* next = nullptr;
     for (QPushButton* b : {ContinueButton, PrintButton, QuitButton}) {
         const bool takes = !next && b != leaving && Shown(b) && b->isEnabled();
@@ -482,6 +497,13 @@ void Window1::FocusNextStep(const QString& words, const QWidget* leaving)
     }
     if (next)
         next->setFocus();
+}
+
+void Window1::DropFocus(std::initializer_list<QWidget*> going)
+{
+    QWidget* f = focusWidget();
+    if (f && std::find(going.begin(), going.end(), f) != going.end())
+        f->clearFocus();
 }
 
 // ------------------------------------------------------------------ text-book drawing
@@ -551,6 +573,7 @@ void Window1::PrintButton_Action()
     const bool continueShown = Shown(ContinueButton), correctShown = Shown(StaticText12);
     auto& m = Module1;
     m.count = 0;
+    DropFocus({PrintButton, ContinueButton, QuitButton});
     ContinueButton->hide();
     QuitButton->hide();
     PrintButton->setEnabled(false);
@@ -666,6 +689,10 @@ void Window1::ResumeAfterQuitCancelled()
     QuitButton->setVisible(true);
     // Not after the last sum of a run, nor once the run is over.
     ContinueButton->setVisible(CanMakeSum());
+    // The keyboard goes on where it was, at the next step, with the words
+    // said there before.
+    if (!Shown(OKButton))
+        FocusNextStep(nextStepWords_);
 }
 
 // ------------------------------------------------------------------ Info, Quit and closing
@@ -677,6 +704,7 @@ void Window1::InfoButton_Action()
 
 void Window1::QuitButton_Action()
 {
+    DropFocus({PrintButton, ContinueButton, QuitButton});
     for (QPushButton* c : {PrintButton, ContinueButton, QuitButton})
         c->hide();
     QApplication::beep();

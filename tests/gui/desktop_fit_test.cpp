@@ -337,6 +337,54 @@ TEST_F(Keyboard, ReturnPressesTheFocusedButtonOrElseTheDefaultOne)
     EXPECT_TRUE(shown("ContinueButton"));
 }
 
+TEST_F(Keyboard, ACancelledQuitGivesTheKeyboardBackToTheNextStep)
+{
+    // However "Don't Quit" is given, the focus goes back to the next step with
+    // the words said there, with no stop on Info on the way, and Return goes
+    // on to the next sum.
+    const std::pair<const char*, std::function<void(QuitDialogBox&)>> ways[] = {
+        {"Return", [](QuitDialogBox& q) { QTest::keyClick(q.focusWidget(), Qt::Key_Return); }},
+        {"Space", [](QuitDialogBox& q) { QTest::keyClick(q.focusWidget(), Qt::Key_Space); }},
+        {"Escape", [](QuitDialogBox& q) { QTest::keyClick(q.focusWidget(), Qt::Key_Escape); }},
+        {"closing", [](QuitDialogBox& q) { q.close(); }},
+    };
+    start();
+    for (const auto& [way, dontQuit] : ways) {
+        answer(QStringLiteral("99/100"));
+        const QString verdict = Description(button("ContinueButton"));
+        ASSERT_FALSE(verdict.isEmpty()) << way;
+        FocusPath path;
+        QTest::keyClick(w->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(w->focusWidget(), button("QuitButton")) << way;
+        QTest::keyClick(button("QuitButton"), Qt::Key_Space);
+        QuitDialogBox* quit = Implicit<QuitDialogBox>::IfOpen();
+        ASSERT_TRUE(quit) << way;
+        dontQuit(*quit);
+        QApplication::setActiveWindow(w);  // as the desktop gives the keyboard back
+        ASSERT_FALSE(Implicit<QuitDialogBox>::IfOpen()) << way;
+        EXPECT_FALSE(path.names.contains(QStringLiteral("InfoButton"))) << way << ": " << path.names.join(u' ').toStdString();
+        EXPECT_EQ(w->focusWidget(), button("ContinueButton")) << way;
+        EXPECT_EQ(Description(button("ContinueButton")), verdict) << way;
+        const int n = Module1.N;
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(Module1.N, n + 1) << way;
+        EXPECT_FALSE(Implicit<InfoBox>::IfOpen()) << way;
+    }
+
+    // After the last sum the next step is "Print  Report", with its words.
+    answer(rightAnswer());
+    Module1.N = Module1.MaxNo;
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(w->focusWidget(), button("PrintButton"));
+    QTest::mouseClick(button("QuitButton"), Qt::LeftButton);
+    ASSERT_TRUE(Implicit<QuitDialogBox>::IfOpen());
+    Implicit<QuitDialogBox>::IfOpen()->close();
+    QApplication::setActiveWindow(w);
+    EXPECT_FALSE(shown("ContinueButton"));
+    EXPECT_EQ(w->focusWidget(), button("PrintButton"));
+    EXPECT_EQ(Description(button("PrintButton")), MaxSumsMessage);
+}
+
 TEST_F(Keyboard, MenuTitlesCarryMnemonicsAndAltOpensThem)
 {
     QStringList titles;
@@ -526,6 +574,8 @@ TEST_F(ScreenReader, AfterPrintingTheButtonThatTakesTheFocusSaysTheFeedback)
     EXPECT_EQ(dialogs.printDialogs, 2);
     EXPECT_EQ(Module1.flag2, 1);
     EXPECT_EQ(Description(button("ContinueButton")), "");
+    // While the print dialog opened, the focus stopped nowhere in the main window.
+    EXPECT_EQ(path.names, QStringList({"PrintButton", "ContinueButton", "PrintButton", "QuitButton"}));
 }
 
 TEST_F(ScreenReader, TheLevelListIsNamedByItsCaptionAndSaysEachNewLevelOnce)
@@ -591,6 +641,46 @@ TEST_F(ScreenReader, TheLevelListIsNamedByItsCaptionAndSaysEachNewLevelOnce)
     EXPECT_FALSE(announced.contains(QStringLiteral("PopupMenu1")));
     // The level still sets the type labels and the instruction.
     EXPECT_EQ(text("StaticText3"), TypeLabel(LevelRow::Decimals, 1));
+}
+
+TEST_F(ScreenReader, ARefusedAnswerIsSaidByTheFieldThatKeepsTheFocus)
+{
+    QStringList said;  // the answer field's descriptions as they were announced
+    SetAnnouncementHookForTest([&](QAccessibleEvent& e) {
+        if (e.type() == QAccessible::DescriptionChanged && e.object() == field("Answer1"))
+            said << Description(field("Answer1"));
+    });
+    start();
+    const QString sum = "Sum 1: " + SpokenSum(Module1.Q1[1]);
+    ASSERT_EQ(Description(field("Answer1")), sum);
+    // Each refusal is said, also the same one twice in a row: the description
+    // is emptied first, so that it changes each time.
+    QStringList expected;
+    for (const char* typed : {"", "", "1/", ""}) {
+        answer(QString::fromLatin1(typed));
+        const QString message = text("RorWStaticText");
+        ASSERT_FALSE(message.isEmpty());
+        EXPECT_EQ(w->focusWidget(), field("Answer1")) << message.toStdString();
+        EXPECT_EQ(Description(field("Answer1")), message);
+        expected << QString() << message;
+    }
+    EXPECT_EQ(said, expected);
+    EXPECT_EQ(expected[1], "No answer? Please key in your answer.");
+    EXPECT_EQ(expected[7], "Error in answer - There must be a number after the '/' sign.");
+
+    // Pressed with the pointer, "OK" takes the focus; the field takes it
+    // back and says why.
+    QTest::mouseClick(button("OKButton"), Qt::LeftButton);
+    EXPECT_EQ(w->focusWidget(), field("Answer1"));
+    EXPECT_EQ(Description(field("Answer1")), expected[7]);
+
+    // Brought back to the field, the pupil hears the sum again.
+    QTest::keyClick(field("Answer1"), Qt::Key_Tab);
+    ASSERT_EQ(w->focusWidget(), button("InfoButton"));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(w->focusWidget(), field("Answer1"));
+    EXPECT_EQ(Description(field("Answer1")), sum);
+    EXPECT_EQ(field("Answer1")->text(), "1/");
 }
 
 TEST_F(ScreenReader, AwardSlotsSayWhatTheyHold)

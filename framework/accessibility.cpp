@@ -100,8 +100,9 @@ QString WellShown(const ImageWell& w)
 // Qt 6.4 tells AT-SPI of a changed description with the control itself where
 // the new text belongs, and Orca, which speaks the new description of the
 // control with the focus, says nothing. For that control the change is sent
-// again as AT-SPI has it, the text as the event's data, on Qt's own
-// connection to the accessibility bus (none when no screen reader listens).
+// again as AT-SPI has it, the text as the event's data, on the connection to
+// the accessibility bus that Qt opens under the name "a11y" (none when no
+// screen reader listens), from the path Qt gives the control there.
 void SendDescriptionChange(QWidget* control, const QString& description)
 {
     if (!control->hasFocus())

@@ -189,11 +189,8 @@ bool Window1::eventFilter(QObject* watched, QEvent* e)
     // the window), the pupil hears the sum again, not a refusal heard
     // before. The program's own moves of the focus say their own words.
     if (watched == Answer1 && e->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(e)->reason() != Qt::OtherFocusReason && Module1.N != 0) {
-        const QString sum = SpokenNumberedSum(Module1.N, Module1.Q1[Module1.N]);
-        if (Answer1->accessibleDescription() != sum)
-            Answer1->setAccessibleDescription(sum);
-    }
+        static_cast<QFocusEvent*>(e)->reason() != Qt::OtherFocusReason && Module1.N != 0)
+        AnswerFieldSaysTheSum();
     // Hovering reaches these buttons also while they are disabled.
     if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
         const bool enter = e->type() == QEvent::Enter;
@@ -341,7 +338,7 @@ void Window1::StartButton_Action()
     // The answer field takes the focus first, saying which sum waits: were
     // the control with the focus hidden or disabled first, the focus would
     // stop on the next one in the chain on its way.
-    Answer1->setAccessibleDescription(SpokenNumberedSum(Module1.N, Module1.Q1[Module1.N]));
+    AnswerFieldSaysTheSum();
     Answer1->show();
     Answer1->setEnabled(true);
     Answer1->setFocus();
@@ -487,7 +484,6 @@ void Window1::OKButton_Action()
 
 void Window1::FocusNextStep(const QString& words, const QWidget* leaving)
 {
-    nextStepWords_ = words;
     QPushButton* next = nullptr;
     for (QPushButton* b : {ContinueButton, PrintButton, QuitButton}) {
         const bool takes = !next && b != leaving && Shown(b) && b->isEnabled();
@@ -497,6 +493,13 @@ void Window1::FocusNextStep(const QString& words, const QWidget* leaving)
     }
     if (next)
         next->setFocus();
+}
+
+void Window1::AnswerFieldSaysTheSum()
+{
+    const QString sum = SpokenNumberedSum(Module1.N, Module1.Q1[Module1.N]);
+    if (Answer1->accessibleDescription() != sum)
+        Answer1->setAccessibleDescription(sum);
 }
 
 void Window1::DropFocus(std::initializer_list<QWidget*> going)
@@ -690,9 +693,14 @@ void Window1::ResumeAfterQuitCancelled()
     // Not after the last sum of a run, nor once the run is over.
     ContinueButton->setVisible(CanMakeSum());
     // The keyboard goes on where it was, at the next step, with the words
-    // said there before.
-    if (!Shown(OKButton))
-        FocusNextStep(nextStepWords_);
+    // said there before: still the description of the button that took them.
+    if (Shown(OKButton))
+        return;
+    QString words;
+    for (const QPushButton* b : {ContinueButton, PrintButton, QuitButton})
+        if (words.isEmpty())
+            words = b->accessibleDescription();
+    FocusNextStep(words);
 }
 
 // ------------------------------------------------------------------ Info, Quit and closing

@@ -108,6 +108,9 @@ private:
     // its accessible description: a screen reader speaks what comes with the
     // focus, not the feedback line or the score changing elsewhere.
     void FocusNextStep(const QString& words, const QWidget* leaving = nullptr);
+    // Makes the answer field's description its numbered sum, which a screen
+    // reader speaks as the field takes the focus.
+    void AnswerFieldSaysTheSum();
     // Takes the focus from whichever of `going` has it without passing it on:
     // hidden or disabled with the focus, a control hands it to the next one
     // in the chain (Info), and a screen reader stops there on the way to the
@@ -155,7 +158,6 @@ private:
     static inline MenuBarSource menuBarSource_ = nullptr;
 
     QElapsedTimer verdictShown_;  // since the last answer was judged
-    QString nextStepWords_;       // what the next step's button said as it took the focus
     // The feedback line's colour before a failed print turned it red; the
     // score comes back in it when a later print goes through or is cancelled.
     std::optional<QColor> colourBeforePrintFailure_;

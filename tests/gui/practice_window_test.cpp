@@ -392,6 +392,9 @@ TEST_F(PracticeRun, DecimalAnswerThatIsNoNumberStaysWithAMessage)
         EXPECT_EQ(c<StaticText>("RorWStaticText")->textColor(), QColor(255, 0, 0));
         EXPECT_EQ(a->text(), typed);
         EXPECT_EQ(a->cursorPosition(), a->text().size());
+        // The field keeps the focus and tells a screen reader why.
+        EXPECT_EQ(w->focusWidget(), a);
+        EXPECT_EQ(a->accessibleDescription(), message);
         EXPECT_TRUE(shown("OKButton"));
         EXPECT_TRUE(Module1.RorW[1].isEmpty());
         EXPECT_EQ(Module1.Wrong, 0);
